@@ -212,6 +212,22 @@ TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWin
     })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
 }
 
+// A variant whose balance cannot start (an old project read without its volume) is not proved,
+// and the window's list names what it lacks rather than standing empty under its heading.
+TEST_F(TProjektfenster, AProofThatCannotStartNamesWhatItLacks)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    v.Gebaeudevolumen.Flush(1);
+    v.V_e = 0.0; // as such a file is read
+    ProjektNeuBerechnenMelden(Zustand(), 2, 0);
+    ProcessPendingEvents();
+    ASSERT_LT(v.V_e, 0.01);
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"das beheizte Geb\xe4udevolumen Ve"});
+}
+
 // The simplified heating-period procedure ticked in the settings wizard needs no irradiance
 // table: with a radiation data set that does not ship, closing the wizard says nothing of it.
 // Choosing an existing building's component replacement on the same page rules the procedure
@@ -1023,7 +1039,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_BAUMASSNAHME), "Keine Bauma\xdf" "nahme, mit normaler Innentemperatur");
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
-    // Nothing placed: not computable, the requirement list empty and disabled.
+    // Nothing placed: not computable, and the list names what the proof lacks.
     v.Bestandsgebaeude = 0;
     v.BestandMassnahme = 0;
     v.NachweisErfuellt = 0;
@@ -1031,9 +1047,9 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     leer.V_e = 500;
     zeigen();
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
-    EXPECT_TRUE(Dialog().Anforderungen.empty());
-    EXPECT_FALSE(Dialog().AnforderungenAktiv);
-    EXPECT_FALSE(Dialog().ChildWithId(IDC_ZUSATZANFORDERUNGEN)->IsWindowEnabled());
+    EXPECT_EQ(text(IDC_T_ZUSATZANFORDERUNG), "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"platzierte Bauteile oder Fenster"});
+    EXPECT_TRUE(Dialog().AnforderungenAktiv);
 }
 
 TEST_F(TProjektfenster, UnfulfilledRequirementsAreListedWithTheirElements)

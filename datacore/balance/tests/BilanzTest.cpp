@@ -12,6 +12,7 @@
 #include "model/THuellErgebnis.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "support/Projektbau.h"
 #include "toolbelt/QVRSprintf.h"
@@ -348,6 +349,25 @@ TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
         EXPECT_EQ(h.v->SWErgebnis, NachweisNichtErfuellt);
         EXPECT_EQ(h.v->EnEVErfuellt, 0);
         EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+    }
+    {
+        Haus h; // a room without any window proves nothing: it is named, not met and not failed
+        anlage(*h.v);
+        h.v->EnEVAusgabe = 0;
+        h.v->SWNachweisart = 0;
+        auto* raum = new TSWRaum(true);
+        raum->Nummer = 1;
+        raum->A_G = 20.0;
+        image::SetField(raum->Name, "Kind");
+        h.v->SWRaeume2003.Add(raum);
+        ProjektNeuBerechnen(*h.v);
+        ASSERT_EQ(h.v->SWZuPruefen, 1);
+        EXPECT_EQ(raum->S, -1.0);
+        const TNachweisbegruendung g = NachweisBegruendung(*h.v);
+        EXPECT_EQ(g.Urteil, UrteilNichtGefuehrt);
+        EXPECT_EQ(g.Fehlt, std::vector<std::string>{"Sommerlicher W\xe4rmeschutz nicht nachgewiesen: Raum 'Kind' ohne "
+                                                     "Fenster (EnEV \xa7" "3 (4))"});
+        EXPECT_TRUE(g.NichtErfuellt.empty()) << ::testing::PrintToString(g.NichtErfuellt);
     }
     {
         TProjekt leer; // nothing placed: the balance cannot start

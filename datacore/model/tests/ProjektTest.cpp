@@ -530,15 +530,14 @@ TEST(Nachweis, SimplifiedProcedureAndSummerProof)
 
 TEST(Nachweis, SummerResultByDecidingGroup)
 {
-    // The room of the 2001 group fails (no proof possible, code 11); the newer group's passes.
+    // The room of the 2001 group fails (no proof possible, code 11); the newer group's passes
+    // by the more exact procedure (code 10).
     TProjekt basis;
     for (bool neu : {false, true}) {
         auto* r = new TSWRaum(neu);
         r->Nummer = 1;
-        if (!neu) {
-            r->NachweisMoeglich = 0;
-            r->Konvertierungscode = 11;
-        }
+        r->NachweisMoeglich = 0;
+        r->Konvertierungscode = neu ? 10 : 11;
         (neu ? basis.SWRaeume2003 : basis.SWRaeume2001).Add(r);
     }
     const int16_t erwartet[] = {1, 2, 1, 1, 2, 2}; // by SWNachweisart 0 to 5
