@@ -186,6 +186,29 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     EXPECT_EQ(traeger, "1 Erdgas");
 }
 
+// Switched to an entered e_P in the settings wizard, the entered plant's carrier starts on the
+// heating carrier chosen there (the sample house's gas), not on the list's first entry.
+TEST_F(TProjektfenster, AnEnteredFactorStartsOnTheWizardsCarrier)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->Anlagenverfahren, 5);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->TraegerVorgabe, 1); // the record's carrier is not gas
+    std::string traeger;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 5)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+        if (auto* c = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_TRAEGER_VORGABE)))
+            traeger = qobject_cast<QComboBox*>(c->GetWidget())->currentText().toStdString();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialog().CmProjekteinstellungen();
+    EXPECT_EQ(traeger, "1 Erdgas");
+}
+
 // The sample house switched to the existing-building procedure in the settings wizard: its
 // factor is not computed, and the window's list names the table it lacks.
 TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
