@@ -12,6 +12,7 @@
 #include "owl/PageControl.h"
 #include "owl/TModule.h"
 #include "report/TBerichtDokument.h"
+#include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
@@ -621,8 +622,12 @@ void TFormEEWaermeG::AperturflaecheBerechnen()
     const double a = zahltext::FuehrendeZahl(flaeche->GetCaption()), n = zahltext::FuehrendeZahl(an->GetCaption());
     if (n > 0.001) AperturVorhanden = a / n;
     AperturAusreichend = AperturVorhanden >= AperturGefordert;
+    // Both shares with the places that tell them apart (0,03995 against 0,04000, not 0,040 twice).
+    const int stellen = EntscheidendeStellen(AperturVorhanden, AperturGefordert, 3);
     if (TEdit* spez = Edit("EditStrahlungSpezAperturflaeche"))
-        spez->SetCaption(zahltext::Format("%4.3lf", AperturVorhanden).c_str());
+        spez->SetCaption(zahltext::Format("%4.*lf", stellen, AperturVorhanden).c_str());
+    if (TEdit* gefordert = Edit("EditStrahlungSpezAperturflaecheGefordert"))
+        gefordert->SetCaption(zahltext::Format("%4.*lf", stellen, AperturGefordert).c_str());
     // The verdict the declaration prints: collectors without the test mark, or no kind of
     // residential building chosen, meet nothing whatever their area.
     if (auto* label = Feld<TStatic>("LabelAperturflaeche"))

@@ -1273,7 +1273,13 @@ void TFormVerbrauchausweis::GebaeudenutzflaecheBerechnen()
         case 1: d.A_N = d.EA_Wohnfl * (RGWohngebaeude->GetItemIndex() == 0 ? 1.35 : 1.2); break;
         case 2: d.A_N = d.EV_e * 0.32; break;
         // A proof that computed no A_N (the component method, no volume) gives none.
-        case 3: d.A_N = d.A_NNachweis > 0 ? d.A_NNachweis : 0.0; break;
+        // The proof's A_N is the chosen existing state's, which the demand figures use.
+        case 3: {
+            const int v = d.Ausweisvarianten[0];
+            const double a_N = Gueltig(v, Varianten) && d.VName[v][0] ? d.VA_N[v] : d.A_NNachweis;
+            d.A_N = a_N > 0 ? a_N : 0.0;
+            break;
+        }
         default: break;
         }
     } else {

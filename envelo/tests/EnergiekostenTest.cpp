@@ -437,6 +437,32 @@ TEST_F(TEnergiekosten, TheIssuersPostcodeAndTownMakeOneLineWithoutALoneBlank)
     }
 }
 
+// A_N "from the proof" is the chosen existing state's, not the active variant's; the chosen
+// variants come back as they were stored.
+TEST_F(TEnergiekosten, TheUsableAreaFromTheProofIsTheChosenExistingStates)
+{
+    TProjekt& bestand = V();
+    TProjekt& neu = NeueVariante("Neubau");
+    bestand.A_N = 140.8;
+    neu.A_N = 176.0;
+    P().AktVariante = &neu;
+    P().Wert51710 = 3;
+    const struct
+    {
+        int16_t gewaehlt;
+        double a_N;
+    } faelle[] = {{static_cast<int16_t>(Slot(bestand)), 140.8}, {static_cast<int16_t>(Slot(neu)), 176.0},
+                  {29, 176.0}}; // no such variant: the active one's
+    for (const auto& f : faelle) {
+        P().AusweisVarianten[0] = f.gewaehlt;
+        auto d = std::make_unique<TVerbrauchausweisDaten>();
+        ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+        EXPECT_EQ(d->Ausweisvarianten[0], f.gewaehlt);
+        EXPECT_DOUBLE_EQ(d->A_N, f.a_N) << f.gewaehlt;
+        EXPECT_DOUBLE_EQ(d->A_NNachweis, f.a_N) << f.gewaehlt;
+    }
+}
+
 TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCodes)
 {
     V().Lueftungsanlage = 0;

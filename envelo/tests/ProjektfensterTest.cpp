@@ -186,6 +186,29 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     EXPECT_EQ(traeger, "1 Erdgas");
 }
 
+// Switched to an entered e_P in the settings wizard, the entered plant's carrier starts on the
+// heating carrier chosen there (the sample house's gas), not on the list's first entry.
+TEST_F(TProjektfenster, AnEnteredFactorStartsOnTheWizardsCarrier)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->Anlagenverfahren, 5);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->TraegerVorgabe, 1); // the record's carrier is not gas
+    std::string traeger;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 5)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+        if (auto* c = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_TRAEGER_VORGABE)))
+            traeger = qobject_cast<QComboBox*>(c->GetWidget())->currentText().toStdString();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialog().CmProjekteinstellungen();
+    EXPECT_EQ(traeger, "1 Erdgas");
+}
+
 // The sample house switched to the existing-building procedure in the settings wizard: its
 // factor is not computed, and the window's list names the table it lacks.
 TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
@@ -210,6 +233,22 @@ TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWin
     EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& a) {
         return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
     })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
+}
+
+// A variant whose balance cannot start (an old project read without its volume) is not proved,
+// and the window's list names what it lacks rather than standing empty under its heading.
+TEST_F(TProjektfenster, AProofThatCannotStartNamesWhatItLacks)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    v.Gebaeudevolumen.Flush(1);
+    v.V_e = 0.0; // as such a file is read
+    ProjektNeuBerechnenMelden(Zustand(), 2, 0);
+    ProcessPendingEvents();
+    ASSERT_LT(v.V_e, 0.01);
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"das beheizte Geb\xe4udevolumen Ve"});
 }
 
 // The simplified heating-period procedure ticked in the settings wizard needs no irradiance
@@ -1023,7 +1062,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_BAUMASSNAHME), "Keine Bauma\xdf" "nahme, mit normaler Innentemperatur");
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
-    // Nothing placed: not computable, the requirement list empty and disabled.
+    // Nothing placed: not computable, and the list names what the proof lacks.
     v.Bestandsgebaeude = 0;
     v.BestandMassnahme = 0;
     v.NachweisErfuellt = 0;
@@ -1031,9 +1070,9 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     leer.V_e = 500;
     zeigen();
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
-    EXPECT_TRUE(Dialog().Anforderungen.empty());
-    EXPECT_FALSE(Dialog().AnforderungenAktiv);
-    EXPECT_FALSE(Dialog().ChildWithId(IDC_ZUSATZANFORDERUNGEN)->IsWindowEnabled());
+    EXPECT_EQ(text(IDC_T_ZUSATZANFORDERUNG), "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"platzierte Bauteile oder Fenster"});
+    EXPECT_TRUE(Dialog().AnforderungenAktiv);
 }
 
 TEST_F(TProjektfenster, UnfulfilledRequirementsAreListedWithTheirElements)

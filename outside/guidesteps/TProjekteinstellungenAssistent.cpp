@@ -598,6 +598,11 @@ private:
         } else if (code == BN_CLICKED && id == IDC_PJ_EP_EINGEBEN) {
             if (SeiteGilt(Aufwandszahl)) SeiteZeigen(Aufwandszahl);
         } else if (id == IDC_PJ_VERFAHREN && code == CBN_SELCHANGE && AktuelleSeite() >= 0) {
+            // Switched to an entered e_P: its carrier starts on the heating carrier chosen here
+            // (an entered plant already stored keeps its own).
+            if (Gewaehlt(IDC_PJ_VERFAHREN) == 5 && Daten.Anlagenverfahren != 5)
+                if (TComboBox* c = Liste(IDC_PJ_TRAEGER_VORGABE); c && Traegercode() < Traegercodes)
+                    c->SetSelIndex(Traegercode());
             SeiteZeigen(AktuelleSeite()); // the pages that apply changed
         }
     }
