@@ -61,6 +61,10 @@ std::optional<double> GridZahlLesen(std::string t, char dezimal = '.')
     return zahltext::Zahl(t, true);
 }
 
+// A number the user typed in a cell, in the form the cells show numbers: "1.400" is 1400 as
+// shown, "1.000,5" 1000,5, "12.5" and "0,625" keep their decimal mark.
+std::optional<double> GridEingabeLesen(const std::string& t) { return zahltext::Feldzahl(t); }
+
 // One section of a display format: text before, the number's pattern, text after.
 struct TGridZahlFormat {
     std::string Vor, Nach;
@@ -1443,7 +1447,7 @@ bool TBandedTableView::UserEdit(int record, int column, const std::string& einga
     case TColumnKind::Number:
     case TColumnKind::Spin:
         if (!text.empty()) {
-            const auto z = GridZahlLesen(text, D->Dezimal);
+            const auto z = GridEingabeLesen(text);
             if (!z) return false;
             double v = *z;
             if (s.Maximum > s.Minimum) v = std::clamp(v, s.Minimum, s.Maximum);

@@ -188,6 +188,9 @@ protected:
     std::string Normalized(const std::string& text) const;
     // The text with a point as the validator's decimal character.
     std::string Shown(const std::string& text) const;
+    // "„1.400“ ist als 1400 gelesen ... " before a refusal where the text's points were read as
+    // thousands signs, so the message names the figure it judged; empty otherwise.
+    std::string AlsTausenderGelesen() const;
     std::unique_ptr<TValidator> Validator;
     bool InValidation = false;
     bool ProgrammText = false; // the program sets the text: a key refused is none the user typed
