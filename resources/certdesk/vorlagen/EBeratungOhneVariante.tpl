@@ -8,6 +8,7 @@
   <text x="220" y="215" x2="420" y2="260" groesse="8" fett="1">Objekt:</text>
   <feld x="420" y="215" x2="1880" y2="260" quelle="Energieberatung" name="Objektadresse" groesse="8"></feld>
   <feld x="200" y="280" x2="1900" y2="340" quelle="Energieberatung" name="Kopfzeile2" groesse="11" fett="1" farbe="#1f4e79" ausrichtung="mitte"></feld>
+  <text x="200" y="400" x2="1900" y2="470" groesse="14" fett="1">Modernisierungsvorschlag ohne Variante</text>
   <linie x="200" y="480" x2="1900" y2="480" stift="4" farbe="#1f4e79"/>
   <linie x="200" y="2820" x2="1900" y2="2820" stift="2" farbe="#1f4e79"/>
   <feld x="200" y="2835" x2="1500" y2="2880" quelle="Energieberatung" name="Copyright" groesse="7" farbe="#606060"></feld>

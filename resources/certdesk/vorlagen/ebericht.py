@@ -227,7 +227,8 @@ def anforderungen():
 
 def ohne_variante():
     # A proposal whose variant was deleted in the project after the report took it.
-    s = neu("Modernisierungsvorschlag ohne Variante: die Variante wurde im Projekt gelöscht", None)
+    s = neu("Modernisierungsvorschlag ohne Variante: die Variante wurde im Projekt gelöscht",
+            "Modernisierungsvorschlag ohne Variante")
     s.feld("Vorschlag", 220, 520, 1880, 590, groesse=12, fett=1)
     s.text(220, 610, 1880, 760, "Die Variante dieses Vorschlags wurde im Projekt gelöscht. Der Vorschlag geht in keine "
            "Zahl des Berichts ein, bis im Formular des Berichts eine Variante für ihn gewählt ist.", groesse=9)
