@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -345,5 +346,8 @@ void TAnlagenberechnung::TabVBerechnen(double a)
     v.Q[0] = v.Q_h[12] + v.Q_W;
     v.Q[1] = v.Q_h[13] + v.Q_W;
     const double d = v.q_tw * a + v.Q_hAnlage[bilanz];
-    if (d > 0.001) v.eP_TabV[0] = v.eP_TabV[1] = v.QP_TabV / d;
+    // A heating demand not computed (the monthly balance without its climate data) gives no
+    // factor, never the cleared 0.
+    if (!std::isfinite(d)) v.eP_TabV[0] = v.eP_TabV[1] = std::numeric_limits<double>::quiet_NaN();
+    else if (d > 0.001) v.eP_TabV[0] = v.eP_TabV[1] = v.QP_TabV / d;
 }

@@ -1,6 +1,7 @@
 #include "project/TProjektWindow.h"
 
 #include "programm/ProjektIds.h"
+#include "programm/ChartDaten.h"
 #include "project/TProjektDialog.h"
 
 #include "programm/EnveloIds.h"
@@ -152,5 +153,7 @@ LRESULT TProjektWindow::EvProjektGeaendert(WPARAM, LPARAM)
     Dialog->ProjektdatenAnzeigen();
     Dialog->BauteilaufbauBaumFuellen();
     Dialog->HuellflaechenBaumFuellen();
+    // The chart shows what the project window shows, whichever command changed it.
+    ChartDatenAktualisieren(Zustand);
     return 0;
 }

@@ -258,7 +258,7 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
         ++aufrufe;
         EXPECT_EQ(hilfe, Zustand().HilfeDateiPfad);
         EXPECT_NE(owner, HWND{});
-        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort\n");
+        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort");
         EXPECT_EQ(Text(d.EditBaujahrHA), "1987");
         EXPECT_EQ(Text(d.PdfDatei), AlsText(P().GetEKostenPDFName().string()));
         EXPECT_EQ(Text(d.Vorlagenordner), AlsText(Zustand().ProgrammPfad));
@@ -301,11 +301,11 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     const struct {
         const char *strasse, *plz, *ort, *adresse;
     } faelle[] = {
-        {"", "", "", "\n"},
-        {"Hauptstr. 1", "", "", "Hauptstr. 1\n"},
-        {"", "12345", "Ort", "12345 Ort\n"},
-        {"", "", "Ort", "Ort\n"},
-        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort\n"},
+        {"", "", "", ""},
+        {"Hauptstr. 1", "", "", "Hauptstr. 1"},
+        {"", "12345", "Ort", "12345 Ort"},
+        {"", "", "Ort", "Ort"},
+        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort"},
     };
     std::string adresse, baujahr;
     TZertifikatsmodul m;
@@ -316,7 +316,7 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     };
     SetZertifikatsmodul(m);
     Befehl(CM_ENERGIEBERATUNG);
-    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt\n");
+    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt");
     EXPECT_EQ(baujahr, "2009");
     for (const auto& f : faelle) {
         image::SetField(B().Spalte1[3], f.strasse);
@@ -434,6 +434,32 @@ TEST_F(TEnergiekosten, TheIssuersPostcodeAndTownMakeOneLineWithoutALoneBlank)
         auto d = std::make_unique<TVerbrauchausweisDaten>();
         ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
         EXPECT_EQ(Text(d->Aussteller[3]), f.Zeile) << "\"" << f.Plz << "\" \"" << f.Ort << "\"";
+    }
+}
+
+// A_N "from the proof" is the chosen existing state's, not the active variant's; the chosen
+// variants come back as they were stored.
+TEST_F(TEnergiekosten, TheUsableAreaFromTheProofIsTheChosenExistingStates)
+{
+    TProjekt& bestand = V();
+    TProjekt& neu = NeueVariante("Neubau");
+    bestand.A_N = 140.8;
+    neu.A_N = 176.0;
+    P().AktVariante = &neu;
+    P().Wert51710 = 3;
+    const struct
+    {
+        int16_t gewaehlt;
+        double a_N;
+    } faelle[] = {{static_cast<int16_t>(Slot(bestand)), 140.8}, {static_cast<int16_t>(Slot(neu)), 176.0},
+                  {29, 176.0}}; // no such variant: the active one's
+    for (const auto& f : faelle) {
+        P().AusweisVarianten[0] = f.gewaehlt;
+        auto d = std::make_unique<TVerbrauchausweisDaten>();
+        ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+        EXPECT_EQ(d->Ausweisvarianten[0], f.gewaehlt);
+        EXPECT_DOUBLE_EQ(d->A_N, f.a_N) << f.gewaehlt;
+        EXPECT_DOUBLE_EQ(d->A_NNachweis, f.a_N) << f.gewaehlt;
     }
 }
 

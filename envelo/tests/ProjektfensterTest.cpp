@@ -189,6 +189,29 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     EXPECT_EQ(traeger, "1 Erdgas");
 }
 
+// Switched to an entered e_P in the settings wizard, the entered plant's carrier starts on the
+// heating carrier chosen there (the sample house's gas), not on the list's first entry.
+TEST_F(TProjektfenster, AnEnteredFactorStartsOnTheWizardsCarrier)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->Anlagenverfahren, 5);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->TraegerVorgabe, 1); // the record's carrier is not gas
+    std::string traeger;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 5)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+        if (auto* c = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_TRAEGER_VORGABE)))
+            traeger = qobject_cast<QComboBox*>(c->GetWidget())->currentText().toStdString();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialog().CmProjekteinstellungen();
+    EXPECT_EQ(traeger, "1 Erdgas");
+}
+
 // The sample house switched to the existing-building procedure in the settings wizard: its
 // factor is not computed, and the window's list names the table it lacks.
 TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
@@ -294,6 +317,22 @@ TEST_P(TProjektfensterAnlage, APlantThatDoesNotRateTheHouseIsNamedInTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TProjektfensterAnlage, ::testing::Range<size_t>(0, std::size(Anlagenfaelle)),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(Anlagenfaelle[i.param].Name); });
+
+// A variant whose balance cannot start (an old project read without its volume) is not proved,
+// and the window's list names what it lacks rather than standing empty under its heading.
+TEST_F(TProjektfenster, AProofThatCannotStartNamesWhatItLacks)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    v.Gebaeudevolumen.Flush(1);
+    v.V_e = 0.0; // as such a file is read
+    ProjektNeuBerechnenMelden(Zustand(), 2, 0);
+    ProcessPendingEvents();
+    ASSERT_LT(v.V_e, 0.01);
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"das beheizte Geb\xe4udevolumen Ve"});
+}
 
 // The simplified heating-period procedure ticked in the settings wizard needs no irradiance
 // table: with a radiation data set that does not ship, closing the wizard says nothing of it.
@@ -1106,7 +1145,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_BAUMASSNAHME), "Keine Bauma\xdf" "nahme, mit normaler Innentemperatur");
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
-    // Nothing placed: not computable, the requirement list empty and disabled.
+    // Nothing placed: not computable, and the list names what the proof lacks.
     v.Bestandsgebaeude = 0;
     v.BestandMassnahme = 0;
     v.NachweisErfuellt = 0;
@@ -1114,9 +1153,9 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     leer.V_e = 500;
     zeigen();
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
-    EXPECT_TRUE(Dialog().Anforderungen.empty());
-    EXPECT_FALSE(Dialog().AnforderungenAktiv);
-    EXPECT_FALSE(Dialog().ChildWithId(IDC_ZUSATZANFORDERUNGEN)->IsWindowEnabled());
+    EXPECT_EQ(text(IDC_T_ZUSATZANFORDERUNG), "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"platzierte Bauteile oder Fenster"});
+    EXPECT_TRUE(Dialog().AnforderungenAktiv);
 }
 
 TEST_F(TProjektfenster, UnfulfilledRequirementsAreListedWithTheirElements)
@@ -1168,6 +1207,48 @@ TEST_F(TProjektfenster, TheSampleProjectRendersInItsWindowAtTwoSizes)
     }
     EXPECT_GT(Dialog().Huellbaum()->GetRowCount(), 0);
     EXPECT_GT(Dialog().Aufbaubaum()->GetRowCount(), 9);
+}
+
+} // namespace
+
+namespace {
+
+// The project window's dialogs that show stored numbers, confirmed untouched on the sample
+// house: the project saved afterwards has the bytes of the save before, and the status bar
+// says unchanged.
+TEST_F(TProjektfenster, ItsDialogsConfirmedUntouchedLeaveTheSavedProjectAsItWas)
+{
+    SetSPRINTFCharacters('.', ',');
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    const auto ok = [&] { Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); }); };
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Oeffnen;
+    } faelle[] = {
+        {"settings wizard", [&] { ok(); Dialog().CmProjekteinstellungen(); }},
+        {"heated volume", [&] { ok(); Dialog().BeheiztesVolumenEingeben(); }},
+        {"settings wizard again", [&] { ok(); Dialog().CmProjekteinstellungen(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(Dialog().ProjektSpeichern());
+        const std::string vorher = DateiInhalt(Projekt);
+        f.Oeffnen();
+        ProcessPendingEvents();
+        EXPECT_EQ(Dialoge->Pending(), 0u);
+        EXPECT_FALSE(Zustand().ProjektGeaendert()) << "the status bar says unchanged";
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(Dialog().ProjektSpeichern());
+        const std::string danach = DateiInhalt(Projekt);
+        ASSERT_EQ(danach.size(), vorher.size());
+        size_t i = 0;
+        while (i < danach.size() && danach[i] == vorher[i]) ++i;
+        EXPECT_EQ(i, danach.size()) << "the first byte that changed";
+    }
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
 }
 
 } // namespace

@@ -1157,7 +1157,7 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
                 EXPECT_EQ(ueber, f.urteil == UrteilNichtErfuellt);
                 // "<=" drawn as the relation sign of the Symbol face.
                 const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " \xE2\x89\xA4 ") + Deutsch(r->S_zul, 3);
-                EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich;
+                EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich << "\n" << sommer;
             }
             Schliessen(s);
         }
