@@ -141,7 +141,9 @@ void Objekt(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
 
 template <size_t J, size_t T> std::string Baujahr(const char (&jahr)[J], const char (&text)[T])
 {
-    return Feldtext(jahr) + " " + Feldtext(text);
+    // One blank between year and note; an empty part adds none, so an empty field goes out empty.
+    const std::string j = Feldtext(jahr), t = Feldtext(text);
+    return j.empty() ? t : t.empty() ? j : j + " " + t;
 }
 
 void Datenerhebung(TAgenturDatei& f, const TVerbrauchausweisDaten& d)

@@ -276,6 +276,8 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     // 11. A write that did not reach its file is told and enters no list.
     if (mode == rwmWrite) {
         if (!ergebnis) {
+            // Nothing says "gespeichert" over a file that was not written.
+            StatusText("Datei: " + datei + " nicht gespeichert");
             v.MyShowMessage(fehler);
             return false;
         }

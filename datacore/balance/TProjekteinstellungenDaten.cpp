@@ -74,11 +74,22 @@ template <size_t N> void TextKopieren(char (&ziel)[N], const char* quelle, size_
 
 // The areas of one list anew from the record: each takes its block over its copy (a new
 // area's values where the record has no copy), and the numbers run from 0 in the
-// record's order.
+// record's order. A list the record holds as it is stays as it is, numbers included (a
+// file's areas numbered -1 keep their keys of the plant inputs).
 template <class B, class Liste> void BereicheSchreiben(Liste& liste, const TProjekteinstellungenDaten& daten)
 {
-    liste.Flush(1);
     const int n = einstellungsbereiche::Anzahl<B>(daten);
+    if (static_cast<int>(liste.GetItemsInContainer()) == n) {
+        int i = 0;
+        bool gleich = true;
+        for (const B* b : liste)
+            if (B::ImageLayout().Bild(*b) != B::ImageLayout().Bild(einstellungsbereiche::Bereich<B>(daten, i++))) {
+                gleich = false;
+                break;
+            }
+        if (gleich) return;
+    }
+    liste.Flush(1);
     for (int i = 0; i < n; ++i) {
         auto b = std::make_unique<B>(einstellungsbereiche::Bereich<B>(daten, i));
         b->Nummer = static_cast<int16_t>(i);

@@ -19,6 +19,7 @@
 #include "texte/DatacoreTexte.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator2.h"
+#include "toolbelt/Zahlfeld.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
@@ -621,8 +622,8 @@ void TFlaechenVolumenDialog::ZelleOeffnen(int zeile, int spalte)
     if (!Liste->GetCellRect(zeile, spalte, r)) return;
     Liste->SetEditMode(true);
     const QPoint oben = Liste->GetWidget()->mapTo(GetWidget(), QPoint(r.left, r.top));
-    // A value starts as a plain number, without the thousands of the list's text.
-    const std::string text = spalte == 2 ? EingabeText(e->Wert) : Liste->GetCellText(zeile, spalte);
+    // A value starts as the stored number with the digits it needs, so Return on it keeps it.
+    const std::string text = spalte == 2 ? zahlfeld::Text(e->Wert, 3) : Liste->GetCellText(zeile, spalte);
     Zelle = new TEdit(this, IDW_ZELLE, text.c_str(), oben.x(), oben.y(), r.Width(), r.Height() + 4, 80);
     if (spalte == 2) Zelle->SetValidator(new TDoubleValidator2(WertMin, WertMax));
     Zelle->Create();
@@ -661,12 +662,11 @@ bool TFlaechenVolumenDialog::BearbeitungBeenden()
     if (ZellSpalte == 2) {
         std::replace(text.begin(), text.end(), ',', '.');
         // An empty cell counts as 0; any other text that is no number is refused with the range.
-        const std::optional<double> zahl = text.find_first_not_of(" \t") == std::string::npos ? 0.0 : zahltext::Zahl(text);
+        std::optional<double> zahl = text.find_first_not_of(" \t") == std::string::npos ? 0.0 : zahltext::Zahl(text);
+        if (const TDimVolumen* alt = Eintrag(ZellZeile)) zahl = zahltext::Zurueck(zahl, alt->Wert, 3);
         wert = zahl.value_or(0.0);
         if (!zahl || wert < WertMin || wert > WertMax) {
-            char puffer[256];
-            zahltext::Drucken(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), WertMin, WertMax);
-            fehler = puffer;
+            fehler = TextMit(IDS_WERT_BEREICH, zahlfeld::Bereich(WertMin, WertMax));
         } else {
             text = QVR_format("%4.3lf", wert);
         }
@@ -704,6 +704,16 @@ void TFlaechenVolumenDialog::CmOk()
         return;
     }
     if (Zelle && !BearbeitungBeenden()) return;
+    if (Art == Flaeche) {
+        // An area is never below 0: the entries may subtract, their sum may not.
+        double summe = 0;
+        for (const TDimVolumen* e : *Eintraege) summe += e->Wert;
+        if (summe < 0) {
+            MessageBox(GetHandle(), Text(IDS_FLAECHE_NEGATIV).c_str(), Text(IDS_EINGABE_PRUEFUNG).c_str(),
+                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            return;
+        }
+    }
     EingabenUebernehmen();
     TDialog::CmOk();
 }

@@ -8,6 +8,10 @@
 
 #include <string>
 
-// True after OK, with the new sum in `summe`.
+// True after OK with a change, with the new sum in `summe`; false for a cancel and for OK on
+// the entries as they opened (the list, and the default entry of an empty one, as they were).
 bool VolumenlisteBearbeiten(TWindow* parent, TDimListe& liste, const char* name, const std::string& bibliothek,
                             double& summe);
+
+// Whether two lists hold the same entries: names, numbers, values bit for bit, formulas.
+bool GleicheEintraege(const TDimListe& a, const TDimListe& b);

@@ -17,6 +17,8 @@
 #include "core/ByteImage.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/TDoubleValidator2.h"
+#include "toolbelt/Zahlfeld.h"
+#include "bauteil/Bauteilanzeige.h"
 #include "win/MessageBox.h"
 #include "records/SchichtWiderstand.h"
 
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -52,8 +56,30 @@ TSchichtBereich SchichtBereich(int spalte)
     }
 }
 
-// A decimal number as the user types it (a comma counts as the point); false for no number.
+// The fewest decimals a column's edit shows (the value keeps the ones it needs beyond them).
+int SchichtStellen(int spalte) { return spalte == 4 || spalte == 5 ? 3 : 0; }
+
 } // namespace
+
+std::optional<double> TBauteilDialog::Zellwert(int r, int c) const
+{
+    const int n = AnzahlSchichten();
+    if (!AktBereich || c <= 0) return std::nullopt;
+    if (r == 0 || r == n + 1) return c == 5 ? std::optional<double>(r == 0 ? Bauteil->Rsi : Bauteil->Rse) : std::nullopt;
+    const TSchicht* s = SchichtInZeile(r);
+    if (!s) return std::nullopt;
+    switch (c) {
+    case 1: return s->Dicke;
+    case 2: return s->Rohdichte;
+    case 4: return s->Lambda;
+    case 5: return bauteilanzeige::SchichtR(*s);
+    case 6: return s->MuMin;
+    case 7: return s->MuMax;
+    case 8: return s->SdSchicht;
+    case 9: return s->SpezWaermekapazitaet;
+    default: return std::nullopt;
+    }
+}
 
 const std::array<const char*, 11> TBauteilDialog::Einheitentitel = {"[mm]",       "[kg/m\xb3]", "[kg/m\xb2]", "[W/mK]",
                                                                     "[m\xb2K/W]", "[ - ]",      "[ - ]",      "[ m ]",
@@ -93,12 +119,16 @@ bool TBauteilDialog::ZelleBearbeiten(int r, int c)
 {
     EvSchichtBearbeitenAbbrechen();
     if (!ZelleBearbeitbar(r, c)) return false;
+    // A number opens on its stored value, checked against its column's range while typed.
+    const std::optional<double> wert = Zellwert(r, c);
     Zelle = ZellenEditOeffnen(
         *this, *Schichten, IDW_SCHICHTZELLE, r, c, 80,
         [c](TEdit& e) {
-            if (c > 0) e.SetValidator(new TDoubleValidator2(0, 99999999));
+            const TSchichtBereich b = SchichtBereich(c);
+            if (c > 0) e.SetValidator(new TDoubleValidator2(b.Min, b.Max));
         },
-        {[this] { return EvSchichtBearbeitenBeenden(); }, [this] { EvSchichtBearbeitenAbbrechen(); }});
+        {[this] { return EvSchichtBearbeitenBeenden(); }, [this] { EvSchichtBearbeitenAbbrechen(); }},
+        wert ? std::optional<std::string>(zahlfeld::Text(*wert, SchichtStellen(c))) : std::nullopt);
     if (!Zelle) return false;
     ZellZeile = r;
     ZellSpalte = c;
@@ -119,11 +149,8 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
         if (text.empty()) fehler = Text(IDS_NAME_FEHLT);
     } else {
         const TSchichtBereich b = SchichtBereich(c);
-        if (!ZellenZahl(text, wert) || wert < b.Min || wert > b.Max) {
-            char puffer[256];
-            zahltext::Drucken(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), b.Min, b.Max);
-            fehler = puffer;
-        }
+        if (!ZellenZahl(text, wert) || wert < b.Min || wert > b.Max)
+            fehler = TextMit(IDS_WERT_BEREICH, zahlfeld::Bereich(b.Min, b.Max));
     }
     if (!fehler.empty()) {
         MessageBox(GetHandle(), fehler.c_str(), Text(IDS_EINGABE_PRUEFUNG).c_str(),
@@ -131,6 +158,20 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
         if (Zelle) Zelle->SetFocus();
         return false;
     }
+    // A figure left as it opened changes nothing: the stored value stays as it is (a
+    // resistance would give the conductivity back with other last bits).
+    if (const std::optional<double> alt = Zellwert(r, c)) {
+        const double neu = zahltext::Zurueck(wert, *alt, SchichtStellen(c)).value_or(wert);
+        if (std::memcmp(&neu, &*alt, sizeof neu) == 0) {
+            EvSchichtBearbeitenAbbrechen();
+            return true;
+        }
+    }
+    if (c == 0 && r > 0 && r <= AnzahlSchichten())
+        if (const TSchicht* s = SchichtInZeile(r); s && text == std::string(s->Name, strnlen(s->Name, sizeof s->Name))) {
+            EvSchichtBearbeitenAbbrechen();
+            return true;
+        }
     Schichten->SetCellText(r, c, text.c_str());
     EvSchichtBearbeitenAbbrechen();
 

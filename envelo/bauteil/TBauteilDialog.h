@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ public:
     bool ZelleBearbeiten(int r, int c);
     // Whether the cell of row r, column c can be edited.
     bool ZelleBearbeitbar(int r, int c) const;
+    // The stored value a layer cell's number shows, in the unit of its column; none for a name.
+    std::optional<double> Zellwert(int r, int c) const;
     void EvSchichtBearbeitenAbbrechen();
     // False when the text was refused (the edit stays open with the focus).
     bool EvSchichtBearbeitenBeenden();

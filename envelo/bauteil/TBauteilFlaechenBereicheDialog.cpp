@@ -20,6 +20,7 @@
 #include "toolbelt/TDoubleValidator2.h"
 #include "win/MessageBox.h"
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/Zahlfeld.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -172,14 +173,14 @@ bool TBauteilFlaechenBereicheDialog::Bearbeiten(TEinfachBauteil& b, UINT titel)
 {
     TAnteilTransfer daten{};
     std::snprintf(daten.Name, sizeof daten.Name, "%s", BereichName(b).c_str());
-    zahltext::Drucken(daten.D, sizeof daten.D, "%1.0lf", b.Abstand);
-    zahltext::Drucken(daten.Anteil, sizeof daten.Anteil, "%3.2lf", b.Flaechenanteil);
+    std::snprintf(daten.D, sizeof daten.D, "%s", zahlfeld::Text(b.Abstand, 0).c_str());
+    std::snprintf(daten.Anteil, sizeof daten.Anteil, "%s", zahlfeld::Text(b.Flaechenanteil, 2).c_str());
     daten.Gefach = b.Gefach ? 1 : 0;
     TAnteilAendernDialog dialog(this, IDD_ANTEIL, &daten, Text(titel));
     if (dialog.Execute() != IDOK) return false;
     image::SetField(b.Name, std::string(daten.Name, strnlen(daten.Name, sizeof daten.Name)));
-    b.Abstand = EditWert(daten.D);
-    b.Flaechenanteil = EditWert(daten.Anteil);
+    b.Abstand = zahlfeld::ZurueckAusEdit(daten.D, b.Abstand, 0);
+    b.Flaechenanteil = zahlfeld::ZurueckAusEdit(daten.Anteil, b.Flaechenanteil, 2);
     b.Gefach = daten.Gefach ? 1 : 0;
     return true;
 }
@@ -309,17 +310,27 @@ bool TBauteilFlaechenBereicheDialog::ZelleOeffnen(int r, int c)
 {
     EvZelleAbbrechen();
     if (r < 0 || r >= static_cast<int>(Bereiche.size()) || c < 0 || c > 3) return false;
-    // A name keeps to its field.
+    // A name keeps to its field; a number opens on the stored value.
+    const std::optional<double> wert = Zellwert(r, c);
     ZellenEdit = ZellenEditOeffnen(*this, *Liste, IDW_BEREICHZELLE, r, c, c == 0 ? 30 : 80,
                                    [c](TEdit& e) {
                                        if (c == 1) e.SetValidator(new TDoubleValidator2(-999, 999));
                                        if (c == 3) e.SetValidator(new TDoubleValidator2(0, 100));
                                    },
-                                   {[this] { return EvZelleUebernehmen(); }, [this] { EvZelleAbbrechen(); }});
+                                   {[this] { return EvZelleUebernehmen(); }, [this] { EvZelleAbbrechen(); }},
+                                   wert ? std::optional<std::string>(zahlfeld::Text(*wert, 2)) : std::nullopt);
     if (!ZellenEdit) return false;
     EditZeile = r;
     EditSpalte = c;
     return true;
+}
+
+std::optional<double> TBauteilFlaechenBereicheDialog::Zellwert(int r, int c) const
+{
+    if (r < 0 || r >= static_cast<int>(Bereiche.size())) return std::nullopt;
+    if (c == 1) return Bereiche[r]->Abstand;
+    if (c == 3) return Bereiche[r]->Flaechenanteil;
+    return std::nullopt;
 }
 
 void TBauteilFlaechenBereicheDialog::EvZelleAbbrechen() { ZellenEditSchliessen(ZellenEdit, *Liste); }
@@ -336,6 +347,9 @@ bool TBauteilFlaechenBereicheDialog::EvZelleUebernehmen()
     if (c == 0 && text.empty()) fehler = Text(IDS_NAME_FEHLT);
     if (c == 1 && (!ZellenZahl(text, wert) || wert < -999 || wert > 999)) fehler = Text(IDS_D_BEREICH);
     if (c == 3 && (!ZellenZahl(text, wert) || wert < 0 || wert > 100)) fehler = Text(IDS_ANTEIL_BEREICH);
+    // A figure left as it opened is the stored value itself.
+    if (const std::optional<double> alt = Zellwert(r, c); alt && fehler.empty())
+        wert = zahltext::Zurueck(wert, *alt, 2).value_or(wert);
     if (c == 2 && text != ja && text != nein) {
         char puffer[256];
         std::snprintf(puffer, sizeof puffer, Text(IDS_JA_ODER_NEIN).c_str(), ja.c_str(), nein.c_str());

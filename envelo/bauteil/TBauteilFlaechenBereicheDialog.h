@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     void EvZelleBearbeiten();
     // The edit over the cell of row r, column c; false when the cell cannot be shown.
     bool ZelleOeffnen(int r, int c);
+    // The stored value a number cell shows (distance, share), none for a text cell.
+    std::optional<double> Zellwert(int r, int c) const;
     void EvZelleAbbrechen();
     // False when the text was refused (the edit stays open).
     bool EvZelleUebernehmen();

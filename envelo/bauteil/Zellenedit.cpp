@@ -50,7 +50,8 @@ private:
 } // namespace
 
 TEdit* ZellenEditOeffnen(TWindow& owner, TTreeList& liste, int id, int r, int c, unsigned textlaenge,
-                         const std::function<void(TEdit&)>& einrichten, TZellenAntworten antworten)
+                         const std::function<void(TEdit&)>& einrichten, TZellenAntworten antworten,
+                         const std::optional<std::string>& anfang)
 {
     TRect rechteck;
     if (!liste.GetCellRect(r, c, rechteck)) return nullptr;
@@ -68,7 +69,7 @@ TEdit* ZellenEditOeffnen(TWindow& owner, TTreeList& liste, int id, int r, int c,
     // A number edit takes the cell's figure without its thousands mark and shows its own
     // decimal character: "1.400" is 1400 there, never 1,4.
     if (const TValidator* v = edit->GetValidator(); v && v->DecimalCharacter())
-        edit->SetText(bauteilanzeige::ZahlFuerEdit(liste.GetCellText(r, c)).c_str());
+        edit->SetText(anfang ? anfang->c_str() : bauteilanzeige::ZahlFuerEdit(liste.GetCellText(r, c)).c_str());
     if (QWidget* w = edit->GetWidget()) {
         if (baum) w->setFont(baum->font());
         if (auto* l = qobject_cast<QLineEdit*>(w)) l->installEventFilter(new TZellenTasten(l, liste, antworten));

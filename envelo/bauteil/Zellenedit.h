@@ -5,6 +5,7 @@
 // owner to take the text (the list gets the focus back when it does), Esc drops it.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class TEdit;
@@ -18,9 +19,12 @@ struct TZellenAntworten
 };
 
 // The edit (id, text limit) over cell (r, c) of the list inside the owner; einrichten may
-// attach a validator before it is made. nullptr when the cell has no rectangle.
+// attach a validator before it is made. A number edit opens on `anfang` where given (the stored
+// value as zahlfeld::Text writes it, not the rounded figure of the cell), else on the cell's
+// figure. nullptr when the cell has no rectangle.
 TEdit* ZellenEditOeffnen(TWindow& owner, TTreeList& liste, int id, int r, int c, unsigned textlaenge,
-                         const std::function<void(TEdit&)>& einrichten, TZellenAntworten antworten);
+                         const std::function<void(TEdit&)>& einrichten, TZellenAntworten antworten,
+                         const std::optional<std::string>& anfang = std::nullopt);
 // Closes the open edit (none: nothing); the list leaves edit mode and takes back the focus
 // the edit had.
 void ZellenEditSchliessen(TEdit*& edit, TTreeList& liste);

@@ -18,7 +18,9 @@
 #include "core/ByteImage.h"
 #include "model/TProjekt.h"
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/Zahlfeld.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,23 @@ namespace {
 
 // The variant's column of the pairs of procedure values.
 int VerfahrensSpalte(const TProjekt& v) { return v.GueltigerVerfahrensindex(); }
+
+// A placement is part of the project: a change to it shows in the status bar at once.
+void PlatzierungGeaendert(TProgrammZustand& zustand)
+{
+    zustand.SetGeaendert(true);
+    zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+}
+
+// Whether the list is the one entry it was given, as it was given.
+bool UnveraendertesVorgabeeintrag(const TDimListe& liste, const TDimVolumen* vorgabe)
+{
+    if (liste.GetItemsInContainer() != 1 || !vorgabe) return false;
+    const TDimVolumen& e = **liste.begin();
+    return std::memcmp(e.Name, vorgabe->Name, sizeof e.Name) == 0 && e.Nummer == vorgabe->Nummer &&
+           std::memcmp(&e.Wert, &vorgabe->Wert, sizeof e.Wert) == 0 && e.MitFormel == vorgabe->MitFormel &&
+           (!e.Formel || e.Formel->IsEmpty()) && (!e.Variablen || e.Variablen->IsEmpty());
+}
 
 } // namespace
 
@@ -60,10 +79,12 @@ void TBauteilDialog::CmFlaecheEingeben()
     TProjekt* v = Variante();
     TPBauteil* p = AktPBauteil;
     if (!v || !p) return;
+    // A placement without a list of entries opens on one entry of its stored area.
     bool vorgabe = false;
     if (p->DimListe.IsEmpty()) {
         auto* e = new TDimVolumen();
         image::SetField(e->Name, Text(IDS_FLAECHE) + " 1");
+        e->Wert = p->Flaeche;
         p->DimListe.Add(e);
         vorgabe = true;
     }
@@ -76,16 +97,25 @@ void TBauteilDialog::CmFlaecheEingeben()
         if (vorgabe) p->DimListe.Flush();
         return;
     }
+    if (vorgabe && position == p->PBZusatz1 && UnveraendertesVorgabeeintrag(kopie, *p->DimListe.begin())) {
+        // Confirmed as it opened: the placement stays as it was, without a list.
+        p->DimListe.Flush();
+        return;
+    }
     p->PBZusatz1 = static_cast<int32_t>(position);
     p->DimListe.Flush();
     std::vector<TDimVolumen*> neu(kopie.begin(), kopie.end());
     kopie.Flush(NoDelete);
     p->DimListe.AlleNachGleichen(std::move(neu));
-    p->Flaeche = 0.0;
-    for (const TDimVolumen* e : p->DimListe) p->Flaeche += e->Wert;
-    v->FlaecheBerechnen(p);
+    double flaeche = 0.0;
+    for (const TDimVolumen* e : p->DimListe) flaeche += e->Wert;
+    if (flaeche != p->Flaeche) {
+        p->Flaeche = flaeche;
+        v->FlaecheBerechnen(p);
+    }
     ErgebnisseAnzeigen(1, 0, 1, 0);
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+    PlatzierungGeaendert(Zustand);
     Geaendert = 1;
 }
 
@@ -96,14 +126,23 @@ void TBauteilDialog::CmFxEingeben()
     if (!v || !p) return;
     TF_xTransfer daten{};
     daten.Eigen = p->F_xEigen ? 1 : 0;
-    zahltext::Drucken(daten.F_x, sizeof daten.F_x, "%3.2lf", p->F_x[VerfahrensSpalte(*v)]);
+    const double f_x = p->F_x[VerfahrensSpalte(*v)];
+    std::snprintf(daten.F_x, sizeof daten.F_x, "%s", zahlfeld::Text(f_x, 2).c_str());
     std::memcpy(daten.Kommentar, p->F_xText, sizeof daten.Kommentar - 1);
     TF_xDialog dialog(this, IDD_F_X, &daten);
     if (dialog.Execute() != IDOK) return;
+    const auto eigen = p->F_xEigen;
     p->F_xEigen = daten.Eigen == 1 ? 1 : 0;
-    p->F_x[0] = p->F_x[1] = zahltext::FuehrendeZahl(daten.F_x);
-    std::memset(p->F_xText, 0, sizeof p->F_xText);
-    std::memcpy(p->F_xText, daten.Kommentar, strnlen(daten.Kommentar, sizeof daten.Kommentar));
+    // A figure left as it opened keeps both columns as they were.
+    const double neu = zahlfeld::ZurueckAusEdit(daten.F_x, f_x, 2);
+    const bool wert = std::memcmp(&neu, &f_x, sizeof neu) != 0;
+    if (wert) p->F_x[0] = p->F_x[1] = neu;
+    char kommentar[sizeof p->F_xText] = {};
+    std::memcpy(kommentar, daten.Kommentar, std::min(sizeof kommentar - 1, strnlen(daten.Kommentar, sizeof daten.Kommentar)));
+    const bool text = std::strncmp(kommentar, p->F_xText, sizeof kommentar) != 0;
+    if (text) std::memcpy(p->F_xText, kommentar, sizeof kommentar);
+    if (!wert && !text && eigen == p->F_xEigen) return;
+    PlatzierungGeaendert(Zustand);
     ErgebnisseAnzeigen(1, 0, 0, 0);
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
     Geaendert = 1;
@@ -115,10 +154,14 @@ void TBauteilDialog::CmFlaechenheizung()
     TPBauteil* p = AktPBauteil;
     if (!v || !p) return;
     THTFHTransfer daten{};
-    zahltext::Drucken(daten.DeltaHT, sizeof daten.DeltaHT, "%2.1lf", p->H_Zusatz[VerfahrensSpalte(*v)]);
+    const double h = p->H_Zusatz[VerfahrensSpalte(*v)];
+    std::snprintf(daten.DeltaHT, sizeof daten.DeltaHT, "%s", zahlfeld::Text(h, 1).c_str());
     THTFHDialog dialog(this, IDD_HTFH, &daten);
     if (dialog.Execute() != IDOK) return;
-    p->H_Zusatz[0] = p->H_Zusatz[1] = zahltext::FuehrendeZahl(daten.DeltaHT);
+    const double neu = zahlfeld::ZurueckAusEdit(daten.DeltaHT, h, 1);
+    if (std::memcmp(&neu, &h, sizeof neu) == 0) return;
+    p->H_Zusatz[0] = p->H_Zusatz[1] = neu;
+    PlatzierungGeaendert(Zustand);
     ErgebnisseAnzeigen(1, 0, 0, 0);
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
     Geaendert = 1;

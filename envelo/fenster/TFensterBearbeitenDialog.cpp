@@ -33,6 +33,7 @@
 #include "owl/Menus.h"
 #include "programm/Desktop.h"
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/Zahlfeld.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TQVRIntValidator.h"
 
@@ -277,12 +278,21 @@ void TFensterBearbeitenDialog::Zeigen(int id, bool zeigen)
 
 double TFensterBearbeitenDialog::Zahl(const TEdit* e, size_t zeichen) const
 {
-    return Lesen(e->GetCaption().substr(0, zeichen));
+    const std::string text = e->GetCaption().substr(0, zeichen);
+    // An edit that still holds the figure it was given hands back the value itself.
+    const auto gezeigt = Gezeigt.find(e);
+    const std::optional<double> zahl = zahltext::Zahl(text);
+    if (gezeigt == Gezeigt.end() || !zahl) return Lesen(text);
+    return zahltext::Zurueck(zahl, gezeigt->second.first, gezeigt->second.second).value_or(*zahl);
 }
 
 void TFensterBearbeitenDialog::Schreiben(TEdit* e, const char* format, double wert)
 {
-    e->SetText(Format(format, wert).c_str());
+    // The format's decimals are the fewest shown; the value keeps the ones it needs beyond.
+    const char* punkt = std::strchr(format, '.');
+    const int stellen = punkt ? std::atoi(punkt + 1) : 0;
+    Gezeigt[e] = {wert, stellen};
+    e->SetText(std::isfinite(wert) ? zahlfeld::Text(wert, stellen).c_str() : "--");
 }
 
 // --- set-up and display ----------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 #include "owl/TDialog.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,8 @@ private:
     void Zeigen(int id, bool zeigen);
     double Zahl(const TEdit* e, size_t zeichen = 10) const;
     void Schreiben(TEdit* e, const char* format, double wert);
+    // The value each edit was last given and its fewest decimals, for Zahl.
+    std::map<const TEdit*, std::pair<double, int>> Gezeigt;
     void FensterZeile(int zeile, const TPFenster& w, double summen[6], bool& zuschlag);
     bool BibliothekSpeichern();
     bool Verfuegbar(TFensterhilfen::THilfe h) const { return Hilfen && Hilfen->Vorhanden(h); }

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,25 @@ void KlimaUebergeben(const TProjekt& v, TRBauteil& typ)
 
 } // namespace
 
+namespace {
+
+// The variant as its file holds it, to tell whether the settings changed it; empty when it
+// cannot be written.
+std::string Dateibild(const TProjekt& v)
+{
+    char* puffer = nullptr;
+    size_t groesse = 0;
+    FILE* f = open_memstream(&puffer, &groesse);
+    if (!f) return {};
+    const bool gut = v.Speichern(f);
+    std::fclose(f);
+    std::string bild = gut && puffer ? std::string(puffer, groesse) : std::string();
+    std::free(puffer);
+    return bild;
+}
+
+} // namespace
+
 void TProjektDialog::CmProjekteinstellungen()
 {
     TGesamtProjekt* projekt = Zustand.Projekt();
@@ -90,18 +111,22 @@ void TProjektDialog::CmProjekteinstellungen()
     std::string hilfe = Zustand.HilfeDateiPfad;
     void* besitzer = reinterpret_cast<void*>(static_cast<uintptr_t>(GetHandle()));
     if (StartPJWizard(daten.get(), hilfe.data(), 0, 1, v->A_N, besitzer, WaermebrueckenSeite) != 1) return;
+    // Finished without a change, the variant's file stays as it was, and so does the status bar.
+    const std::string vorher = Dateibild(*v);
 
     EinstellungenSchreiben(*daten, *v);
     if (daten->KlimaGeaendert && v->RBauteile.GetItemsInContainer() > 0 &&
         Meldung(GetHandle(), IDS_KLIMADATEN_FRAGE, IDS_KLIMADATEN_UEBERNEHMEN, MB_YESNO | MB_ICONQUESTION) == IDYES)
         for (TRBauteil* typ : v->RBauteile) KlimaUebergeben(*v, *typ);
-    Zustand.SetGeaendert(true);
-    Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
     v->NormaleInnentemperatur = v->Gebaeudetyp == 1 ? 0 : 1;
     if (v->EnEVAusgabe == 0) v->SWBerechnungsvariante = 0;
     {
         TMeldungenSammeln sammeln;
         ProjektNeuBerechnen(*v);
+    }
+    if (vorher.empty() || Dateibild(*v) != vorher) {
+        Zustand.SetGeaendert(true);
+        Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
     }
     // The variant's passive-house state of the procedure in use: 3 when no living area is given.
     if (v->PassivhausStatus[std::clamp(v->Verfahrensindex, 0, 2)] == 3)

@@ -52,15 +52,20 @@ void TProjektDialog::LuftvolumenEingeben()
     wahl.Eingeben = v->V_LuftEingegeben == 0 ? 0 : 1;
     const int ergebnis = TLuftVolumenDialog(this, IDD_LUFTVOLUMEN, &wahl).Execute();
     if (ergebnis != IDOK && ergebnis != ID_LUFTVOLUMEN_EINGEBEN) return;
+    const auto vorher = v->V_LuftEingegeben;
     v->V_LuftEingegeben = wahl.Berechnen == 1 ? 0 : 1;
+    bool liste = false;
     if (ergebnis == ID_LUFTVOLUMEN_EINGEBEN) {
         double summe = 0;
         if (VolumenlisteBearbeiten(this, v->Luftvolumen, v->Name, Zustand.DatenbankPfad, summe)) {
+            liste = true;
             v->V_Luft = summe;
             if (summe < 10.0)
                 Meldung(GetHandle(), IDS_LUFTVOLUMEN_KLEIN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
         }
     }
+    // The choice and the list as they were: nothing to recompute or store.
+    if (!liste && v->V_LuftEingegeben == vorher) return;
     Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
     Neuberechnen(*v);
     ProjektdatenAnzeigen();

@@ -259,7 +259,7 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
         ++aufrufe;
         EXPECT_EQ(hilfe, Zustand().HilfeDateiPfad);
         EXPECT_NE(owner, HWND{});
-        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort\n");
+        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort");
         EXPECT_EQ(Text(d.EditBaujahrHA), "1987");
         EXPECT_EQ(Text(d.PdfDatei), AlsText(P().GetEKostenPDFName().string()));
         EXPECT_EQ(Text(d.Vorlagenordner), AlsText(Zustand().ProgrammPfad));
@@ -302,11 +302,11 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     const struct {
         const char *strasse, *plz, *ort, *adresse;
     } faelle[] = {
-        {"", "", "", "\n"},
-        {"Hauptstr. 1", "", "", "Hauptstr. 1\n"},
-        {"", "12345", "Ort", "12345 Ort\n"},
-        {"", "", "Ort", "Ort\n"},
-        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort\n"},
+        {"", "", "", ""},
+        {"Hauptstr. 1", "", "", "Hauptstr. 1"},
+        {"", "12345", "Ort", "12345 Ort"},
+        {"", "", "Ort", "Ort"},
+        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort"},
     };
     std::string adresse, baujahr;
     TZertifikatsmodul m;
@@ -317,7 +317,7 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     };
     SetZertifikatsmodul(m);
     Befehl(CM_ENERGIEBERATUNG);
-    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt\n");
+    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt");
     EXPECT_EQ(baujahr, "2009");
     for (const auto& f : faelle) {
         image::SetField(B().Spalte1[3], f.strasse);

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -1124,6 +1125,48 @@ TEST_F(TProjektfenster, TheSampleProjectRendersInItsWindowAtTwoSizes)
     }
     EXPECT_GT(Dialog().Huellbaum()->GetRowCount(), 0);
     EXPECT_GT(Dialog().Aufbaubaum()->GetRowCount(), 9);
+}
+
+} // namespace
+
+namespace {
+
+// The project window's dialogs that show stored numbers, confirmed untouched on the sample
+// house: the project saved afterwards has the bytes of the save before, and the status bar
+// says unchanged.
+TEST_F(TProjektfenster, ItsDialogsConfirmedUntouchedLeaveTheSavedProjectAsItWas)
+{
+    SetSPRINTFCharacters('.', ',');
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    const auto ok = [&] { Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); }); };
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Oeffnen;
+    } faelle[] = {
+        {"settings wizard", [&] { ok(); Dialog().CmProjekteinstellungen(); }},
+        {"heated volume", [&] { ok(); Dialog().BeheiztesVolumenEingeben(); }},
+        {"settings wizard again", [&] { ok(); Dialog().CmProjekteinstellungen(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(Dialog().ProjektSpeichern());
+        const std::string vorher = DateiInhalt(Projekt);
+        f.Oeffnen();
+        ProcessPendingEvents();
+        EXPECT_EQ(Dialoge->Pending(), 0u);
+        EXPECT_FALSE(Zustand().ProjektGeaendert()) << "the status bar says unchanged";
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(Dialog().ProjektSpeichern());
+        const std::string danach = DateiInhalt(Projekt);
+        ASSERT_EQ(danach.size(), vorher.size());
+        size_t i = 0;
+        while (i < danach.size() && danach[i] == vorher[i]) ++i;
+        EXPECT_EQ(i, danach.size()) << "the first byte that changed";
+    }
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
 }
 
 } // namespace

@@ -53,8 +53,8 @@ bool ZahlLesen(const std::string& text, double& wert)
     size_t e = text.find_last_not_of(" \t");
     std::string t = text.substr(a, e - a + 1);
     if (t.size() > 40) return false;
-    for (char& c : t)
-        if (c == ',') c = '.';
+    // Read in the form the wizards show numbers: "1.400" is 1400, "1.000,5" 1000,5, "12.5" 12,5.
+    t = zahltext::Punktform(t, ',', '.');
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     double w = 0;
     const auto [ende, ec] = std::from_chars(t.data(), t.data() + t.size(), w, std::chars_format::fixed);
@@ -188,7 +188,15 @@ double TAssistent::Zahl(int id) const
     return w;
 }
 
-void TAssistent::SetZahl(int id, double wert, int stellen) { SetDlgItemText(id, ZahlText(wert, stellen).c_str()); }
+// An edit shows the stored value with the digits it needs, at most `stellen` where fewer say
+// the same double, more where they do not: a value confirmed untouched reads back as it was.
+void TAssistent::SetZahl(int id, double wert, int stellen)
+{
+    const std::string kurz = ZahlText(wert, stellen);
+    double w = 0;
+    SetDlgItemText(id, (ZahlLesen(kurz, w) && w == wert) || !std::isfinite(wert) ? kurz.c_str()
+                                                                               : zahltext::Feldtext(wert, 0).c_str());
+}
 
 int TAssistent::Gewaehlt(int erster, int anzahl) const
 {

@@ -504,8 +504,8 @@ private:
     }
 
     // Takes the chosen kind or the typed number into the area; false (told) for a number
-    // outside the input's range. `nurGeaendert`: a number not typed over is left alone.
-    bool EingabeUebernehmen(bool auswahl, bool nurGeaendert)
+    // outside the input's range. A number not typed over is left alone.
+    bool EingabeUebernehmen(bool auswahl)
     {
         const int i = EingabeGewaehlt();
         if (i < 0 || !BereichGewaehlt()) return true;
@@ -522,7 +522,8 @@ private:
                 if (k < 0 || k == std::lround(e.Lesen(b))) return;
                 w = k;
             } else {
-                if (nurGeaendert && !Geaendert(IDC_PJ_EINGABE_ZAHL)) return;
+                // A figure left as it was shown is the stored value: nothing to take.
+                if (!Geaendert(IDC_PJ_EINGABE_ZAHL)) return;
                 const std::string text = GetDlgItemText(IDC_PJ_EINGABE_ZAHL);
                 if (!ZahlLesen(text, w) || w < e.Min || w > e.Max) {
                     Melden(Bereichsmeldung(std::string(Artname[Art]) + " " + std::to_string(AuswahlJeArt[Art] + 1) + ", " + e.Name, text,
@@ -590,9 +591,9 @@ private:
         } else if (id == IDC_PJ_EINGABEN && code == LBN_SELCHANGE) {
             EingabeZeigen();
         } else if (id == IDC_PJ_EINGABE_WAHL && code == CBN_SELCHANGE) {
-            EingabeUebernehmen(true, false);
+            EingabeUebernehmen(true);
         } else if (code == BN_CLICKED && id == IDC_PJ_EINGABE_UEBERNEHMEN) {
-            EingabeUebernehmen(false, false);
+            EingabeUebernehmen(false);
         } else if (code == BN_CLICKED && id == IDC_PJ_ANLAGEN_BEARBEITEN) {
             SeiteZeigen(Bereiche);
         } else if (code == BN_CLICKED && id == IDC_PJ_EP_EINGEBEN) {
@@ -611,7 +612,7 @@ private:
     {
         // What was typed on the plant editor's pages and not yet taken is taken on leaving them.
         if (seite == Bereiche) return BereichUebernehmen();
-        if (seite == Bereich) return EingabeUebernehmen(false, true);
+        if (seite == Bereich) return EingabeUebernehmen(false);
         // The entered procedure needs an e_P, also where the stored one was never typed over.
         if (seite == Aufwandszahl) {
             const std::string text = GetDlgItemText(IDC_PJ_EP_VORGABE);

@@ -10,3 +10,5 @@ bool TDoubleValidator::IsValidInput(const char* text) const { return zahlform::G
 bool TDoubleValidator::IsValid(const char* text) const { return zahlform::ImBereich<double>(text, true, Min, Max); }
 
 char TDoubleValidator::DecimalCharacter() const { return GetSPRINTFDecimalCharacter(); }
+
+char TDoubleValidator::ThousandsCharacter() const { return GetSPRINTFThousandsCharacter(); }

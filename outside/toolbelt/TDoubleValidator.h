@@ -19,6 +19,8 @@ public:
     // The decimal character the user types (toolbelt's setting, as QVR_sprintf shows
     // numbers); an edit that lets it in hands the text on with a point.
     char DecimalCharacter() const;
+    // The settings' thousands character, which an edit leaves out before the check.
+    char ThousandsCharacter() const;
 
     double Minimum() const { return Min; }
     double Maximum() const { return Max; }

@@ -317,4 +317,77 @@ std::string Noetig(double wert, int mindestens)
     return s;
 }
 
+namespace {
+
+// The C form "-1234.5" with `tausender` between the groups of three of its whole part and
+// `dezimal` for its point.
+std::string Gruppieren(std::string s, char dezimal, char tausender)
+{
+    const size_t anfang = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    size_t ende = s.find('.');
+    if (ende == std::string::npos) ende = s.size();
+    if (dezimal && ende < s.size()) s[ende] = dezimal;
+    if (tausender)
+        for (size_t i = ende; i > anfang + 3; i -= 3) s.insert(i - 3, 1, tausender);
+    return s;
+}
+
+} // namespace
+
+std::string Feldtext(double wert, int mindestens, char dezimal, char tausender)
+{
+    if (!std::isfinite(wert)) return {};
+    const std::string s = Noetig(wert, mindestens);
+    return Gruppieren(s, dezimal, s.find('.') == std::string::npos ? 0 : tausender);
+}
+
+std::string Lesetext(double wert, int mindestens, char dezimal, char tausender)
+{
+    if (!std::isfinite(wert)) return {};
+    return Gruppieren(Noetig(wert, mindestens), dezimal, tausender);
+}
+
+bool Tausenderpunkte(std::string_view t, char dezimal)
+{
+    if (dezimal == '.') return false;
+    while (!t.empty() && detail::Leer(t.front())) t.remove_prefix(1);
+    while (!t.empty() && detail::Leer(t.back())) t.remove_suffix(1);
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const size_t vorn = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    if (i - vorn < 1 || i - vorn > 3 || t[vorn] == '0') return false;
+    bool gruppe = false;
+    while (i < t.size() && t[i] == '.') {
+        size_t n = 0;
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++n;
+        if (n != 3) return false;
+        gruppe = true;
+    }
+    return gruppe && (i == t.size() || t[i] == dezimal);
+}
+
+std::string Punktform(std::string_view text, char dezimal, char tausender)
+{
+    std::string t(text);
+    if (tausender && tausender != '.' && tausender != dezimal) t.erase(std::remove(t.begin(), t.end(), tausender), t.end());
+    if (!dezimal || dezimal == '.') return t;
+    if (Tausenderpunkte(t, dezimal)) t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+    for (char& c : t)
+        if (c == dezimal) c = '.';
+    return t;
+}
+
+std::optional<double> Feldzahl(std::string_view text, char dezimal, char tausender)
+{
+    return Zahl(Punktform(text, dezimal, tausender));
+}
+
+std::optional<double> Zurueck(std::optional<double> gelesen, double gespeichert, int mindestens)
+{
+    if (!std::isfinite(gespeichert)) return gelesen ? gelesen : std::optional<double>(gespeichert);
+    if (gelesen && *gelesen == FuehrendeZahl(Noetig(gespeichert, mindestens))) return gespeichert;
+    return gelesen;
+}
+
 } // namespace zahltext

@@ -112,4 +112,40 @@ std::string Deutsch(double wert, int stellen);
 // 0.1 + 0.2 shows "0.3"); no exponent, no thousands mark. For an edit a dialog fills.
 std::string Noetig(double wert, int mindestens = 0);
 
+// Numbers in the edits and cells a person types over. One way in and one way back: Feldtext
+// writes a stored value, Feldzahl reads what stands there, and Zurueck gives the stored value
+// itself for a field that still holds the figure it showed.
+
+// The value with Noetig's digits (at least `mindestens` decimals), the decimal character
+// `dezimal` and the thousands character `tausender` (0: none) between the whole part's groups
+// of three ("1.400,5", "12,345"). A figure without decimals stays ungrouped ("1400"): a text
+// "1.400" that the program wrote in the C form means 1,4, and the edits take both. "" for a
+// value that is not finite, so that an untouched empty field gives it back.
+std::string Feldtext(double wert, int mindestens, char dezimal = ',', char tausender = '.');
+
+// The value in the number form of the settings for a text a person reads (a message's range):
+// grouped by threes whatever it is ("99.999.999", "-999.999,99"), `mindestens` decimals and
+// the ones it needs beyond them.
+std::string Lesetext(double wert, int mindestens, char dezimal = ',', char tausender = '.');
+
+// Whether the points of the text are thousands signs, as the program writes them with a
+// decimal comma: a point after a whole part of one to three digits other than "0", followed
+// by groups of exactly three digits up to the end or the decimal comma ("1.400", "-12.345",
+// "1.000,5"). Any other point is the decimal point ("0.625", "12.5", "1.2345").
+bool Tausenderpunkte(std::string_view text, char dezimal = ',');
+
+// The text in the C form that Zahl reads: thousands signs left out, the decimal character a
+// point. With a decimal point (`dezimal` '.') the text stays as it is, but for `tausender`.
+std::string Punktform(std::string_view text, char dezimal = ',', char tausender = '.');
+
+// A figure typed in the form Feldtext writes (or in the C form): Zahl over Punktform. None for
+// anything that is no figure, the empty text included.
+std::optional<double> Feldzahl(std::string_view text, char dezimal = ',', char tausender = '.');
+
+// What a field filled with Noetig's digits of `gespeichert` (at least `mindestens` decimals)
+// holds when it is read back as `gelesen`: the stored value itself, bit for bit, while the
+// figure read is the one the field showed (a NaN shown empty and left empty included); else
+// the figure read.
+std::optional<double> Zurueck(std::optional<double> gelesen, double gespeichert, int mindestens);
+
 } // namespace zahltext

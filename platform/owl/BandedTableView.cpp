@@ -49,13 +49,21 @@ QColor GridFarbe(const TColor& c) { return QColor(c.Red(), c.Green(), c.Blue());
 
 bool GridIstZahl(TColumnKind k) { return k == TColumnKind::Number || k == TColumnKind::Spin; }
 
-// A number the user typed: a comma or a point as the decimal mark; with both, the points group thousands.
-std::optional<double> GridZahlLesen(std::string t)
+// A number the user typed: a comma or a point as the decimal mark; with both, the points group
+// thousands. In the German form (dezimal ',') points that group the digits by three alone are
+// thousands marks as well: "18.000" is 18000, "1.5" stays 1,5.
+std::optional<double> GridZahlLesen(std::string t, char dezimal = '.')
 {
-    if (t.find(',') != std::string::npos && t.find('.') != std::string::npos)
+    static const QRegularExpression Gruppiert(QStringLiteral(R"(^\s*[+-]?[0-9]{1,3}(\.[0-9]{3})+\s*$)"));
+    if ((t.find(',') != std::string::npos && t.find('.') != std::string::npos) ||
+        (dezimal == ',' && Gruppiert.match(QString::fromLatin1(t.c_str())).hasMatch()))
         t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
     return zahltext::Zahl(t, true);
 }
+
+// A number the user typed in a cell, in the form the cells show numbers: "1.400" is 1400 as
+// shown, "1.000,5" 1000,5, "12.5" and "0,625" keep their decimal mark.
+std::optional<double> GridEingabeLesen(const std::string& t) { return zahltext::Feldzahl(t); }
 
 // One section of a display format: text before, the number's pattern, text after.
 struct TGridZahlFormat {
@@ -125,6 +133,19 @@ std::string GridZahlText(double v, const std::string& format, char dezimal)
     return f.Vor + s + f.Nach;
 }
 
+// The text a number cell's edit opens on: the figure with the display format's decimals and the
+// decimal character, without the format's unit and thousands marks, so that the edit's own
+// check takes it as it stands ("14000,00", not "14.000,00 \x80").
+std::string GridBearbeitungstext(double v, const std::string& format, char dezimal)
+{
+    const TGridZahlFormat f = GridFormatLesen(format.substr(0, format.find(';')));
+    if (format.empty() || !f.MitZahl) return GridZahlText(v, "", dezimal);
+    std::string z = zahltext::Format("%.*f", f.Stellen, v);
+    if (!z.empty() && z[0] == '-' && z.find_first_not_of("-0.") == std::string::npos) z.erase(0, 1);
+    std::replace(z.begin(), z.end(), '.', dezimal);
+    return z;
+}
+
 // The edit mask as a regular expression: blanks around "|" do not count.
 QString GridMaskeAlsMuster(const std::string& maske)
 {
@@ -184,6 +205,8 @@ public:
     TZellDelegat(TBandedTableView::TIntern& d, QObject* parent) : QStyledItemDelegate(parent), D(d) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // A number cell's value as its edit shows it.
+    QString Bearbeitungstext(int r, int c) const;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -656,6 +679,8 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auf->resize(s.MemoWidth, s.MemoHeight);
         auf->move(parent->mapToGlobal(option.rect.bottomLeft()));
         memo->setPlainText(D.Wert(r, c).toString());
+        // Typing goes on behind the text the cell holds, as in a text cell.
+        memo->moveCursor(QTextCursor::End);
         const int maxLaenge = s.MaxLength;
         QObject::connect(memo, &QPlainTextEdit::textChanged, zeile, [this, memo, r, c, maxLaenge] {
             QString t = memo->toPlainText();
@@ -691,6 +716,23 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
                 if (z) emit delegat->closeEditor(z);
             }, Qt::QueuedConnection);
         }));
+        // Return ends the entry as in every other cell (the text is taken while typed); Shift+Return
+        // or Ctrl+Return starts a new line.
+        struct TEingabeEnde : QObject {
+            TEingabeEnde(QObject* p, QWidget* a) : QObject(p), Auf(a) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() != QEvent::KeyPress) return false;
+                auto* k = static_cast<QKeyEvent*>(e);
+                if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+                    (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                    return false;
+                if (Auf) Auf->hide();
+                return true;
+            }
+            QPointer<QWidget> Auf;
+        };
+        memo->installEventFilter(new TEingabeEnde(memo, auf));
         QMetaObject::invokeMethod(zeile, [auf, memo] {
             auf->show();
             memo->setFocus();
@@ -722,6 +764,12 @@ bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 
+QString TZellDelegat::Bearbeitungstext(int r, int c) const
+{
+    const QVariant v = D.Wert(r, c);
+    return v.isValid() ? FromCp1252(GridBearbeitungstext(v.toDouble(), D.Spalten[c].DisplayFormat, D.Dezimal)) : QString();
+}
+
 void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const int c = index.column(), r = D.Quelle(index);
@@ -733,7 +781,7 @@ void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) cons
     else if (auto* e = qobject_cast<QComboBox*>(editor)) e->setCurrentIndex(v.isValid() ? v.toInt() : -1);
     else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
         if (D.Spalten[c].Kind == TColumnKind::Memo) e->setText(v.toString().section(QLatin1Char('\n'), 0, 0));
-        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(D.Anzeige(r, c).remove(D.Dezimal == ',' ? QLatin1Char('.') : QLatin1Char('\x01')));
+        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(Bearbeitungstext(r, c));
         else e->setText(D.Anzeige(r, c));
     }
 }
@@ -747,13 +795,26 @@ void TZellDelegat::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     if (s.Kind == TColumnKind::Date) {
         const QVariant v = D.Wert(r, c);
         const QString vorher = v.isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
-        if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->text().trimmed() != vorher) D.V.UserEdit(r, c, ToCp1252(e->text().trimmed()));
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (!e || e->text().trimmed() == vorher) return;
+        const QString getippt = e->text();
+        if (D.V.UserEdit(r, c, ToCp1252(getippt.trimmed())) || getippt.trimmed().isEmpty()) return;
+        // A refused date stays in its cell's edit as typed, to be mended, as a text cell keeps its text.
+        const QPersistentModelIndex zelle(index);
+        QPointer<QTableView> tabelle = D.Tabelle.data();
+        QMetaObject::invokeMethod(tabelle, [tabelle, zelle, getippt] {
+            if (!tabelle || !zelle.isValid()) return;
+            tabelle->setCurrentIndex(zelle);
+            tabelle->edit(zelle);
+            if (auto* neu = qobject_cast<QLineEdit*>(tabelle->indexWidget(zelle))) neu->setText(getippt);
+        }, Qt::QueuedConnection);
     } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor))
         D.V.UserEdit(r, c, zahltext::Format("%.*f", s.Decimals, e->value()));
     else if (auto* e = qobject_cast<QComboBox*>(editor)) {
         if (e->currentIndex() != D.Wert(r, c).toInt() || !D.Wert(r, c).isValid()) D.V.UserSet(r, c, e->currentIndex());
     } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-        if (e->text() != D.Anzeige(r, c)) D.V.UserEdit(r, c, ToCp1252(e->text()));
+        const QString vorher = s.Kind == TColumnKind::Number ? Bearbeitungstext(r, c) : D.Anzeige(r, c);
+        if (e->text() != vorher) D.V.UserEdit(r, c, ToCp1252(e->text()));
     }
 }
 
@@ -1386,7 +1447,7 @@ bool TBandedTableView::UserEdit(int record, int column, const std::string& einga
     case TColumnKind::Number:
     case TColumnKind::Spin:
         if (!text.empty()) {
-            const auto z = GridZahlLesen(text);
+            const auto z = GridEingabeLesen(text);
             if (!z) return false;
             double v = *z;
             if (s.Maximum > s.Minimum) v = std::clamp(v, s.Minimum, s.Maximum);

@@ -34,6 +34,7 @@
 #include <qdrawutil.h>
 #include <QStylePainter>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -463,40 +464,11 @@ void TEdit::AttachValidator()
     }));
 }
 
-namespace {
-
-// Points before a decimal comma that group the whole part by threes ("1.000,5"), as a German
-// desktop writes thousands; any other point stays a decimal point.
-bool Tausenderpunkte(const std::string& t, char dezimal)
-{
-    const size_t komma = t.find(dezimal);
-    if (komma == std::string::npos || t.find('.') == std::string::npos || t.find('.') > komma) return false;
-    size_t i = 0;
-    while (i < komma && (t[i] == ' ' || t[i] == '+' || t[i] == '-')) ++i;
-    size_t ziffern = 0;
-    bool gruppe = false;
-    for (; i < komma; ++i) {
-        if (t[i] >= '0' && t[i] <= '9') ++ziffern;
-        else if (t[i] == '.' && ziffern >= 1 && (gruppe ? ziffern == 3 : ziffern <= 3)) {
-            ziffern = 0;
-            gruppe = true;
-        } else return false;
-    }
-    return gruppe && ziffern == 3;
-}
-
-} // namespace
-
 std::string TEdit::Normalized(const std::string& text) const
 {
-    std::string t = text;
     const char d = Validator ? Validator->DecimalCharacter() : 0;
-    if (d && d != '.') {
-        if (Tausenderpunkte(t, d)) t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-        for (char& c : t)
-            if (c == d) c = '.';
-    }
-    return t;
+    if (!d || d == '.') return text;
+    return zahltext::Punktform(text, d, Validator->ThousandsCharacter());
 }
 
 bool TEdit::IsValid(bool reportError)
@@ -508,7 +480,8 @@ bool TEdit::IsValid(bool reportError)
         // edits lose the focus, and they must not check (and take it back) in turn.
         InValidation = Pruefung() = true;
         const auto lebt = AliveToken();
-        MessageBox(GetHandle(), Validator->ErrorText().c_str(), "Eingabefehler", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(GetHandle(), (AlsTausenderGelesen() + Validator->ErrorText()).c_str(), "Eingabefehler",
+                   MB_OK | MB_ICONEXCLAMATION);
         if (*lebt && Line) {
             Line->setFocus(Qt::OtherFocusReason);
             Line->selectAll();
@@ -524,6 +497,18 @@ bool TEdit::CanClose()
     if (!TStatic::CanClose()) return false;
     if (!Validator || !IsWindowEnabled() || !GetWidget()->isVisibleTo(GetWidget()->window())) return true;
     return IsValid(true);
+}
+
+void GrenzeAnzeigen(QLineEdit* zeile)
+{
+    if (!zeile) return;
+    QObject::connect(zeile, &QLineEdit::inputRejected, zeile, [zeile] {
+        // A validator's refusal below the limit is the validator's to say.
+        const int grenze = zeile->maxLength();
+        if (grenze >= 32767 || zeile->text().size() < grenze) return;
+        const QString hinweis = QStringLiteral("Dieses Feld nimmt h\u00f6chstens %1 Zeichen auf.").arg(grenze);
+        QToolTip::showText(zeile->mapToGlobal(QPoint(0, zeile->height())), hinweis, zeile);
+    });
 }
 
 QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
@@ -568,6 +553,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     if (!(Style & WS_BORDER)) Line->setFrame(false);
     if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
     TippgrenzeSetzen();
+    GrenzeAnzeigen(Line);
     AttachValidator();
     // An edit reports every change of its text, also one the program makes, as Windows does.
     QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
@@ -637,11 +623,26 @@ bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
     return TStatic::HandleQtEvent(target, e);
 }
 
+std::string TEdit::AlsTausenderGelesen() const
+{
+    const char d = Validator ? Validator->DecimalCharacter() : 0;
+    if (!Line || !d) return {};
+    const std::string t = ToCp1252(Line->text());
+    if (!zahltext::Tausenderpunkte(t, d)) return {};
+    const auto wert = zahltext::Zahl(Normalized(t));
+    if (!wert) return {};
+    std::string z = zahltext::Noetig(*wert);
+    for (char& c : z)
+        if (c == '.') c = d;
+    return "\x84" + t + "\x93 ist als " + z + " gelesen (der Punkt trennt die Tausender). ";
+}
+
 std::string TEdit::Shown(const std::string& text) const
 {
     std::string t = text;
     const char d = Validator ? Validator->DecimalCharacter() : 0;
-    if (d && d != '.')
+    // A text with the decimal character is in the form shown already ("1.400,5").
+    if (d && d != '.' && t.find(d) == std::string::npos)
         for (char& c : t)
             if (c == '.') c = d;
     return t;
@@ -967,6 +968,13 @@ void TComboBox::ShowText(const std::string& text)
 {
     if (Combo && Combo->isEditable()) Combo->setEditText(FromCp1252(text));
 }
+
+void TComboBox::SetCueBanner(const char* text)
+{
+    if (Combo) Combo->setPlaceholderText(FromCp1252(text ? text : ""));
+}
+
+std::string TComboBox::GetCueBanner() const { return Combo ? ToCp1252(Combo->placeholderText()) : std::string(); }
 
 std::string TComboBox::ReadText() const
 {

@@ -37,6 +37,10 @@ struct TControlTemplate;
 class TDC;
 using HDC = TDC*;
 
+// A line that refuses typed or pasted characters at its length limit says so beside itself
+// ("Dieses Feld nimmt höchstens N Zeichen auf."), so that no text is cut without a word.
+void GrenzeAnzeigen(QLineEdit* zeile);
+
 // Owner drawing: what a control paints (WM_DRAWITEM) and how high its items are
 // (WM_MEASUREITEM). hDC is the context on the control, rcItem the item's rectangle in it.
 struct DRAWITEMSTRUCT {
@@ -184,6 +188,9 @@ protected:
     std::string Normalized(const std::string& text) const;
     // The text with a point as the validator's decimal character.
     std::string Shown(const std::string& text) const;
+    // "„1.400“ ist als 1400 gelesen ... " before a refusal where the text's points were read as
+    // thousands signs, so the message names the figure it judged; empty otherwise.
+    std::string AlsTausenderGelesen() const;
     std::unique_ptr<TValidator> Validator;
     bool InValidation = false;
     bool ProgrammText = false; // the program sets the text: a key refused is none the user typed
@@ -286,6 +293,9 @@ public:
     std::string GetString(int index) const;
     void SetText(const char* text) { SetCaption(text); }
     int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    // The grey text a drop-down list shows while no entry is chosen; empty for none.
+    void SetCueBanner(const char* text);
+    std::string GetCueBanner() const;
     UINT Transfer(void* buffer, TTransferDirection direction) override;
 
 protected:

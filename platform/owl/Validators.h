@@ -25,6 +25,9 @@ public:
     virtual std::string ErrorText() const { return "Die Eingabe ist ung\xFCltig."; }
     // The decimal character typed in place of the point; 0 for none.
     virtual char DecimalCharacter() const { return 0; }
+    // The thousands character a number may carry besides the decimal character; 0 for none
+    // (a point before groups of three is one all the same where the decimal character is not).
+    virtual char ThousandsCharacter() const { return 0; }
     // The message for a key refused while typing (Windows-1252); empty: refused without one.
     virtual std::string RefusedKeyText() const { return ""; }
 };
@@ -40,6 +43,11 @@ public:
     char DecimalCharacter() const override
     {
         if constexpr (requires(const V& v) { v.DecimalCharacter(); }) return Inner->DecimalCharacter();
+        else return 0;
+    }
+    char ThousandsCharacter() const override
+    {
+        if constexpr (requires(const V& v) { v.ThousandsCharacter(); }) return Inner->ThousandsCharacter();
         else return 0;
     }
     std::string ErrorText() const override
@@ -72,13 +80,10 @@ public:
 private:
     std::string Zahl(double v) const
     {
-        char text[64];
-        zahltext::Drucken(text, sizeof text, "%.15g", v);
-        std::string s = text;
-        if (const char d = DecimalCharacter(); d && d != '.')
-            for (char& c : s)
-                if (c == '.') c = d;
-        return s;
+        // The range in the form the edit shows numbers: "99.999.999", "-999.999,99".
+        const char d = DecimalCharacter();
+        if (!d || d == '.') return zahltext::Lesetext(v, 0, '.', 0);
+        return zahltext::Lesetext(v, 0, d, ThousandsCharacter() ? ThousandsCharacter() : '.');
     }
     std::unique_ptr<V> Inner;
 };

@@ -128,6 +128,9 @@ TEST(EEWaermeGForm, DerivedFiguresFollowTheEdits)
         Seite(f, "TabSheetStrahlung");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.040");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaecheGefordert"), "0.030");
+        // Enough area, but the collectors without the test mark: the label says what the declaration prints.
+        EXPECT_NE(Text(f, "LabelAperturflaeche").find("nicht mit dem Pr\xFC" "fzeichen \"Solar Keymark\""), std::string::npos);
+        Klick(f, "CBSolarKeymark");
         EXPECT_NE(Text(f, "LabelAperturflaeche").find("gen\xFCgend gro\xDF"), std::string::npos);
         EXPECT_TRUE(f.Feld("RBStrahlungWohngebaeude")->IsWindowVisible());
         EXPECT_FALSE(f.Feld("GPStrahlungEingabe")->IsWindowVisible());

@@ -2,7 +2,7 @@
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
 
-#include "../../energieausweis/tests/AusweisTestHilfen.h"
+#include "AusweisTestHilfen.h"
 
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"

@@ -178,6 +178,31 @@ TEST(Projekteinstellungen, AllgemeinHinUndZurueck)
     ASSERT_NE(p.Klimadaten, nullptr);
 }
 
+// Areas the wizard hands back as they were keep their numbers (a file's -1 included), so that
+// the plant inputs keyed by them stay where they are; a list that changed is numbered anew.
+TEST(Projekteinstellungen, UnchangedAreasKeepTheirNumbers)
+{
+    TProjekt p;
+    p.BereicheHA.Flush(1);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new TBereichHA();
+        b->Nummer = -1;
+        b->AnteilFlaeche = 50;
+        p.BereicheHA.Add(b);
+    }
+    auto d = std::make_unique<Daten>();
+    EinstellungenLesen(p, *d);
+    d->KlimaWerte[0] = 19;
+    EinstellungenSchreiben(*d, p);
+    ASSERT_EQ(p.BereicheHA.GetItemsInContainer(), 2u);
+    for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(p.BereicheHA[i]->Nummer, -1) << i;
+    EinstellungenLesen(p, *d);
+    d->AnzahlHA = 1;
+    EinstellungenSchreiben(*d, p);
+    ASSERT_EQ(p.BereicheHA.GetItemsInContainer(), 1u);
+    EXPECT_EQ(p.BereicheHA[0u]->Nummer, 0);
+}
+
 TEST(Projekteinstellungen, NeubaustufeUndAusserhalb)
 {
     // The wizard's index of each level and back; a level outside the table has no index,

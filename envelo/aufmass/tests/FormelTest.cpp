@@ -279,11 +279,11 @@ TEST_F(TFormeldialog, CellsTakeNamesAndValuesInRangeAndEnterKeepsTheDialogOpen)
         } faelle[] = {
             {2, "1000000",
              "Eingabe-Pr\xc3\xbc"
-             "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
+             "fung: Bitte geben Sie eine Zahl von -999999.99 bis 999999.99 ein.",
              nullptr},
             {2, "zwei",
              "Eingabe-Pr\xc3\xbc"
-             "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
+             "fung: Bitte geben Sie eine Zahl von -999999.99 bis 999999.99 ein.",
              nullptr},
             {2, "-999999.99", nullptr, "-999999.990"},
             {2, "42,5", nullptr, "42.500"},

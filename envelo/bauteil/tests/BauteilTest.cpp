@@ -1397,7 +1397,7 @@ TEST_F(TSchichtbearbeitung, AnEditRunsTheBalanceOnceAndTheListShowsItsResult)
 TEST_F(TSchichtbearbeitung, RefusedTextsKeepTheEditOpen)
 {
     EXPECT_FALSE(Eingeben(2, 1, "100000"));
-    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"});
+    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Bitte geben Sie eine Zahl von 0 bis 99999 ein."});
     ASSERT_NE(D_->Zelle, nullptr) << "the edit stays open";
     D_->Zelle->SetText("99999");
     EXPECT_TRUE(D_->EvSchichtBearbeitenBeenden());
@@ -1410,7 +1410,7 @@ TEST_F(TSchichtbearbeitung, RefusedTextsKeepTheEditOpen)
     EXPECT_TRUE(D_->EvSchichtBearbeitenBeenden());
     EXPECT_EQ(std::string(Lage(0).Name), std::string("Kalkzementputz mit einem sehr lang"));
     EXPECT_FALSE(Eingeben(1, 2, "10000")) << "density up to 9999";
-    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 9999!"});
+    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Bitte geben Sie eine Zahl von 0 bis 9999 ein."});
     D_->EvSchichtBearbeitenAbbrechen();
     EXPECT_TRUE(Eingeben(1, 6, "12345678")) << "µ up to 99999999";
     EXPECT_DOUBLE_EQ(Lage(0).MuMin, 12345678);
@@ -1647,11 +1647,14 @@ TEST_F(TSchichtbearbeitung, GermanFormOfTheLayerTableAndTheNumbersTypedIntoItsCe
     } faelle[] = {
         {"12,5", 12.5, "12,5", nullptr},
         {"12.5", 12.5, "12,5", nullptr},
-        {"-12,5", 12.5, "12,5", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."}, // the sign refused
-        {"1e9", 19, "19,0", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."},     // the "e" refused
+        // refused while typed and at Return in the same words, with the column's range
+        {"-12,5", 12.5, "12,5", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99.999 ein."}, // the sign refused
+        {"1e9", 19, "19,0", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99.999 ein."},     // the "e" refused
         {"1.000,5", 1000.5, "1.001", nullptr},
+        {"1.400", 1400, "1.400", nullptr}, // the point as the cells show thousands
+        {"0,625", 0.625, "0,63", nullptr},
         // empty: refused, the value kept as it was
-        {"", 1000.5, "1.001", "Eingabe-Pr\xC3\xBC" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"", 0.625, "0,63", "Eingabe-Pr\xC3\xBC" "fung: Bitte geben Sie eine Zahl von 0 bis 99.999 ein."},
     };
     for (const auto& f : faelle) {
         tippen(2, 1, f.Getippt, true);

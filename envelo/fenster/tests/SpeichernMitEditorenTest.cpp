@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -271,6 +272,85 @@ TEST_F(TSpeichernMitEditoren, APlacedWindowDroppedOnTheRoomTreeJoinsTheRoom)
     ASSERT_GE(zeile, 0);
     e.PFensterZuordnen(1, zeile, *Eins);
     EXPECT_EQ(fenster(), vorher + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Every dialog and cell that shows a stored number, opened and confirmed untouched: the project
+// saved afterwards has the bytes it had before, the editors count no change, and the status bar
+// stays unchanged. The values carry more digits than the fields' usual decimals.
+TEST_F(TSpeichernMitEditoren, EveryDialogConfirmedUntouchedLeavesTheSavedProjectAsItWas)
+{
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    TBauteilDialog& b = *Bauteileditor;
+    TFensterBearbeitenDialog& w = *Fenstereditor;
+    Wirt->Flaeche = 48.589999999999996;
+    v.FlaecheBerechnen(Wirt);
+    Wirt->F_x[0] = 0.875;
+    Wirt->F_x[1] = 0.8751;
+    Wirt->H_Zusatz[0] = Wirt->H_Zusatz[1] = 0.1234;
+    TBaustoff lage{};
+    image::SetField(lage.Name, "Daemmung");
+    lage.Dicke = 175.4;
+    lage.Rohdichte = 1400.25;
+    lage.Lambda = 0.0345678;
+    lage.MuMin = 1.5;
+    lage.MuMax = 2.5;
+    lage.SpezWaermekapazitaet = 1030.5;
+    b.AktBereich->SchichtHinzufuegen(static_cast<short>(b.AktBereich->AnzahlSchichten() - 1), &lage);
+    b.AktPBauteil = Wirt;
+    b.SchichtBaumFuellen();
+    b.ProjektbauteilBaumFuellen();
+    Typ->Verglasung.g = 0.625;
+    Typ->U_w = 1.234;
+    Typ->Rahmenanteil = 33.3333;
+    v.ModellNeuBerechnen();
+    w.WerteAnzeigen();
+    w.Geaendert = 0;
+    const auto ok = [&] { Dialoge->Dialog([](TWindow& d) { d.SendMessage(WM_COMMAND, IDOK); }); };
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Oeffnen;
+    } faelle[] = {
+        {"placement area", [&] { ok(); b.CmFlaecheEingeben(); }},
+        {"F_x", [&] { ok(); b.CmFxEingeben(); }},
+        {"surface heating", [&] { ok(); b.CmFlaechenheizung(); }},
+        {"layer cells",
+         [&] {
+             for (const auto& [r, c] : {std::pair{0, 5}, {1, 1}, {1, 2}, {1, 4}, {1, 6}, {1, 7}, {1, 9}}) {
+                 ASSERT_TRUE(b.ZelleBearbeiten(r, c)) << c;
+                 EXPECT_TRUE(b.EvSchichtBearbeitenBeenden()) << c;
+             }
+         }},
+        {"window editor", [&] { w.WerteUebernehmen(); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(p.ProjektSpeichern());
+        const std::string vorher = DateiInhalt(Projekt);
+        ASSERT_FALSE(Zustand().ProjektGeaendert());
+        f.Oeffnen();
+        ProcessPendingEvents();
+        EXPECT_EQ(Dialoge->Pending(), 0u);
+        EXPECT_EQ(b.Geaendert, 0);
+        EXPECT_EQ(w.Geaendert, 0);
+        EXPECT_FALSE(Zustand().ProjektGeaendert()) << "the status bar says unchanged";
+        Zustand().SetGeaendert(true);
+        ASSERT_TRUE(p.ProjektSpeichern());
+        EXPECT_TRUE(DateiInhalt(Projekt) == vorher) << "the project's bytes changed";
+    }
+    EXPECT_EQ(Wirt->DimListe.GetItemsInContainer(), 0u);
+    EXPECT_EQ(Wirt->Flaeche, 48.589999999999996);
+    EXPECT_EQ(Wirt->F_x[1], 0.8751);
+    EXPECT_EQ(Wirt->H_Zusatz[0], 0.1234);
+    EXPECT_EQ(Typ->Verglasung.g, 0.625);
+    EXPECT_EQ(Typ->U_w, 1.234);
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
 }
 
 } // namespace

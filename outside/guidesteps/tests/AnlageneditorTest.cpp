@@ -398,3 +398,56 @@ TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
 
 } // namespace
 } // namespace anlageneditor
+
+namespace anlageneditor {
+namespace {
+
+// A stored pipe length shown with the digits it needs and taken over untouched comes back bit
+// for bit; figures typed in the form the editor shows them are read as shown, the others refused
+// with the field's range; the list shows its figures with the decimal comma from the start.
+TEST_F(Anlageneditor, ALengthTakenOverUntouchedStaysAndTypedFormsAreReadAsShown)
+{
+    TProjekt v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    TBereichHA b = ef::Bereich<TBereichHA>(*d, 0);
+    b.LeitungHA[0].Laenge = 12.345;
+    ef::Setzen(*d, 0, b);
+    const struct
+    {
+        const char* Getippt; // nullptr: taken over as shown
+        double Laenge;       // [m] afterwards
+        bool Meldung;
+    } faelle[] = {
+        {nullptr, 12.345, false}, {"1.400", 1400, false},  {"1.000,5", 1000.5, false}, {"12.5", 12.5, false},
+        {"0,625", 0.625, false},  {"-12,5", 12.345, true}, {"1e9", 12.345, true},      {"", 12.345, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Getippt ? f.Getippt : "untouched");
+        auto e = std::make_unique<TProjekteinstellungenDaten>(*d);
+        const std::vector<uint8_t> vorher = Bild(*e);
+        std::string gezeigt, zeile;
+        Dialoge->Dialog([&](TWindow& w) {
+            Klicken(w, IDC_PJ_ART);
+            Klicken(w, IDC_WEITER);
+            for (const std::string& z : Zeilen(w, IDC_PJ_EINGABEN))
+                if (z.rfind("Leitung 1: Wärmeverlustkoeffizient U", 0) == 0) zeile = z;
+            ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Leitung 1: Länge L"));
+            gezeigt = w.GetDlgItemText(IDC_PJ_EINGABE_ZAHL);
+            if (f.Getippt) Tippen(w, IDC_PJ_EINGABE_ZAHL, f.Getippt);
+            Klicken(w, IDC_PJ_EINGABE_UEBERNEHMEN);
+            w.SendMessage(WM_COMMAND, f.Meldung ? IDCANCEL : IDOK);
+        });
+        if (f.Meldung) Dialoge->MessageBoxAnswer(IDOK);
+        const size_t meldungen = Meldungen().size();
+        EXPECT_EQ(StartPJWizard(e.get(), nullptr, 0, 1, 150, nullptr, 2) == 1, !f.Meldung);
+        EXPECT_EQ(gezeigt, "12,345");
+        EXPECT_EQ(zeile.find('.'), std::string::npos) << zeile;
+        EXPECT_EQ(Meldungen().size(), meldungen + (f.Meldung ? 1 : 0));
+        EXPECT_EQ(ef::Bereich<TBereichHA>(*e, 0).LeitungHA[0].Laenge, f.Laenge);
+        if (!f.Getippt) EXPECT_EQ(Bild(*e), vorher) << "the record comes back as it went";
+    }
+}
+
+} // namespace
+} // namespace anlageneditor

@@ -556,6 +556,44 @@ TEST(Zahltext, TheDecimalsAValueNeeds)
     }
 }
 
+// A stored value into a field and back: the field's text, the figure typed in the form the
+// program shows it, and the stored value itself for a field that still shows its figure.
+TEST(Zahltext, AFieldShowsTheStoredValueAndGivesItBackBitForBit)
+{
+    const struct
+    {
+        double Wert;
+        int Mindestens;
+        const char* Text;
+    } gezeigt[] = {
+        {1400.5, 1, "1.400,5"}, {1400, 0, "1400"}, {-1234567.25, 2, "-1.234.567,25"}, {0.625, 2, "0,625"},
+        {48.589999999999996, 2, "48,59"}, {12.345, 1, "12,345"}, {std::nan(""), 2, ""},
+    };
+    for (const auto& f : gezeigt) {
+        const std::string t = zahltext::Feldtext(f.Wert, f.Mindestens);
+        EXPECT_EQ(t, f.Text) << f.Wert;
+        const std::optional<double> zurueck = zahltext::Zurueck(zahltext::Feldzahl(t), f.Wert, f.Mindestens);
+        ASSERT_TRUE(zurueck) << f.Wert;
+        EXPECT_EQ(std::memcmp(&*zurueck, &f.Wert, sizeof f.Wert), 0) << f.Wert << " comes back bit for bit";
+    }
+    EXPECT_EQ(zahltext::Zurueck(48.6, 48.589999999999996, 2), 48.6) << "a figure typed over it is the figure";
+    EXPECT_EQ(zahltext::Lesetext(99999999, 0), "99.999.999");
+    EXPECT_EQ(zahltext::Lesetext(-999999.99, 0), "-999.999,99");
+
+    const struct
+    {
+        const char* Getippt;
+        std::optional<double> Wert;
+    } gelesen[] = {
+        {"1.400", 1400},      {"1.000,5", 1000.5}, {"-12.345", -12345}, {"1.234.567", 1234567}, {"12.5", 12.5},
+        {"0.625", 0.625},     {"0,625", 0.625},    {"-12,5", -12.5},    {"1.2345", 1.2345},       {"012.345", 12.345},
+        {" 1.400 ", 1400},    {"1e9", 1e9},        {"", std::nullopt},  {"1.40", 1.4},           {"1.400.5", std::nullopt},
+        {"1.000.000,25", 1000000.25}, {"1,2,3", std::nullopt}, {"0.000", 0},
+    };
+    for (const auto& f : gelesen) EXPECT_EQ(zahltext::Feldzahl(f.Getippt), f.Wert) << f.Getippt;
+    EXPECT_EQ(zahltext::Feldzahl("1.400", '.'), 1.4) << "with a decimal point the point is one";
+}
+
 TEST(Zahltext, WritesWhatPrintfWritesInTheCLocaleWhateverTheLocale)
 {
     const double werte[] = {0.035, -10.0, 1e-7, 123456.789, 0.0, -0.0, 2.5, 0.125, -0.004, 1e300, 5e-324,

@@ -195,6 +195,9 @@ TEST(Validators, TypedFormsAreKeptAsMeantAndShownWithTheCommaOnceLeft)
     } faelle[] = {
         {"12,5", "12.5", "12,5", false},    {"12.5", "12.5", "12,5", false},      {"-12,5", "-12.5", "-12,5", false},
         {"1e9", "19", "19", true},          {"1.000,5", "1000.5", "1000,5", false}, {"", "", "", false},
+        // a point before groups of three is the thousands sign, as the program writes it
+        {"1.400", "1400", "1400", false},   {"-12.345", "-12345", "-12345", false}, {"0.625", "0.625", "0,625", false},
+        {"0,625", "0.625", "0,625", false}, {"1.2345", "1.2345", "1,2345", false},
     };
     for (const auto& f : faelle) {
         TModalHandler h;
@@ -208,8 +211,36 @@ TEST(Validators, TypedFormsAreKeptAsMeantAndShownWithTheCommaOnceLeft)
         EXPECT_EQ(d.Zahl->GetCaption(), f.Behalten) << f.Getippt;
         EXPECT_EQ(zeile->text().toStdString(), f.Gezeigt) << f.Getippt;
         ASSERT_EQ(h.Shown().size(), f.Meldung ? 1u : 0u) << f.Getippt;
-        if (f.Meldung) EXPECT_EQ(h.Shown()[0].Text, "Bitte geben Sie eine Zahl von -1000000 bis 1000000 ein.");
+        if (f.Meldung) EXPECT_EQ(h.Shown()[0].Text, "Bitte geben Sie eine Zahl von -1.000.000 bis 1.000.000 ein.");
     }
+    d.Destroy();
+}
+
+// A figure whose points were read as thousands signs and that the range refuses is named as
+// it was read, so the user sees why "1.400" is too large for a field up to 100.
+TEST(Validators, AFigureReadWithThousandsSignsIsNamedAsReadWhenTheRangeRefusesIt)
+{
+    TestApp();
+    Dezimalkomma komma;
+    TLog log;
+    TEigenDialog d(log);
+    d.Zahl->SetValidator(new TDoubleValidator2(0, 100));
+    ASSERT_TRUE(d.Create());
+    d.GetWidget()->show();
+    d.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.GetWidget()));
+    d.Ganz->SetText("42");
+    auto* zeile = qobject_cast<QLineEdit*>(d.Zahl->GetWidget());
+    ASSERT_TRUE(zeile);
+    zeile->setFocus();
+    zeile->clear();
+    QTest::keyClicks(zeile, "1.400");
+    TModalHandler h;
+    d.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(d.IsWindow());
+    ASSERT_EQ(h.Shown().size(), 1u);
+    EXPECT_EQ(h.Shown()[0].Text, "\xE2\x80\x9E" "1.400\xE2\x80\x9C ist als 1400 gelesen (der Punkt trennt die Tausender). "
+                                 "Bitte geben Sie eine Zahl von 0 bis 100 ein.");
     d.Destroy();
 }
 
