@@ -329,6 +329,19 @@ void TAnlagenberechnung::EnergietraegerBerechnenEPass(double a_N)
     } else {
         AusweisAusBereichen(a_N);
     }
+    // Rows from a heating demand not computed (the monthly balance without its climate data)
+    // would read as computed: only the hot water, say, under a heating of 0. Their figures are
+    // not computed.
+    if (!std::isfinite(v.Q_h[spalte])) {
+        constexpr double nichtBerechnet = std::numeric_limits<double>::quiet_NaN();
+        for (int r = 0; r < v.AusweisZeilen; ++r) {
+            if (v.Ausweis_Code[r] == v.TraegerLeer) continue;
+            v.Ausweis_QE[r] = v.Ausweis_QE_F1[r] = v.Ausweis_q[r] = v.Ausweis_q_F1[r] = nichtBerechnet;
+            v.Ausweis_q_Heizung[r] = v.Ausweis_q_Warmwasser[r] = v.Ausweis_q_Hilfsenergie[r] = nichtBerechnet;
+            v.Ausweis_QP[r] = v.Ausweis_qP[r] = nichtBerechnet;
+        }
+        for (double& q : v.Ausweis_QE_Traeger) q = q != 0.0 ? nichtBerechnet : q;
+    }
     AusweisSummen(v, a_N);
 }
 

@@ -230,8 +230,10 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
         d.VQ_E[i] = -100;
     }
     // An e_P the proof did not compute reaches the certificate as not computed, with what it lacks.
-    const std::vector<std::string> fehlt = AnlagenaufwandszahlFehlt(v, b);
+    std::vector<std::string> fehlt = AnlagenaufwandszahlFehlt(v, b);
     d.Ve_P[i] = fehlt.empty() ? v.eP_TabV[b] : std::numeric_limits<double>::quiet_NaN();
+    // A factor of its own (entered, say) over a heating demand not computed: what the proof lacks.
+    if (fehlt.empty() && !std::isfinite(v.Q_P[b])) fehlt = NachweisBegruendung(v).Fehlt;
     std::string zeilen;
     for (const std::string& z : fehlt) zeilen += (zeilen.empty() ? "" : "\n") + z;
     image::SetField(d.VNachweisFehlt[i], zeilen);

@@ -25,6 +25,7 @@
 #include "model/TRFenster.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include "certdesk/energieausweis/EnergieausweisDruck.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
@@ -461,6 +462,33 @@ TEST_F(TEnergiekosten, TheUsableAreaFromTheProofIsTheChosenExistingStates)
         EXPECT_DOUBLE_EQ(d->A_N, f.a_N) << f.gewaehlt;
         EXPECT_DOUBLE_EQ(d->A_NNachweis, f.a_N) << f.gewaehlt;
     }
+}
+
+// An existing house on the existing-building procedure, whose table does not ship, and "Keine
+// Baumaßnahme", as a certificate asks: the certificate gets no e_P and what the proof lacks,
+// and its print run's input check refuses it, naming the table.
+TEST_F(TEnergiekosten, ACertificateWithoutAComputedPlantFactorIsRefusedWithWhatTheProofLacks)
+{
+    V().Anlagenverfahren = 3;
+    V().Bestandsgebaeude = 1;
+    V().BestandMassnahme = 3;
+    ProjektNeuBerechnen(V());
+    ASSERT_FALSE(std::isfinite(V().e_P[V().GueltigerVerfahrensindex()]));
+    P().AusweisVarianten[0] = static_cast<int16_t>(Slot(V()));
+    auto d = std::make_unique<TVerbrauchausweisDaten>();
+    ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+    const int i = Slot(V());
+    EXPECT_TRUE(std::isnan(d->Ve_P[i]));
+    const std::string fehlt(d->VNachweisFehlt[i], strnlen(d->VNachweisFehlt[i], sizeof d->VNachweisFehlt[i]));
+    EXPECT_EQ(fehlt.rfind("die Anlagenaufwandszahl eP, nicht berechnet", 0), 0u) << fehlt;
+    EXPECT_NE(fehlt.find("\"C3_1\""), std::string::npos) << fehlt;
+    d->RGEnergieausweis = 0;
+    Boxen.clear();
+    EXPECT_FALSE(energieausweis::EingabenPruefen(*d, true));
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text.rfind("Der Energieausweis kann nicht erstellt werden: die Anlagenaufwandszahl eP", 0), 0u)
+        << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("\"C3_1\""), std::string::npos) << Boxen[0].Text;
 }
 
 TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCodes)

@@ -142,6 +142,13 @@ TEST(EEWaermeGForm, DerivedFiguresFollowTheEdits)
         EXPECT_NE(Text(f, "LabelAperturflaeche").find("zu klein"), std::string::npos);
         Tippen(f, "EditStrahlungA_N", "0");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.030") << "A_N 0 keeps the ratio";
+        // Just short of the requirement: both shares with the places that tell them apart.
+        Tippen(f, "EditStrahlungA_N", "140,8");
+        Tippen(f, "EditStrahlungAperturflaeche", "5,625");
+        EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.03995");
+        EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaecheGefordert"), "0.04000");
+        EXPECT_NE(Text(f, "LabelAperturflaeche").find("zu klein"), std::string::npos);
+        Tippen(f, "EditStrahlungA_N", "0");
         EXPECT_TRUE(RenderToPng(f, "certdesk_eewaermeg_strahlung_flaeche.png"));
         // Back to the calculated area.
         Klick(f.RG_A_N_Kalorium->GetItemWidget(0));

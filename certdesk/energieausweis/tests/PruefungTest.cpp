@@ -65,6 +65,17 @@ TEST(Eingabepruefung, ChecksInOrderWithTheirBoxesAndAnswers)
            "(Tabellenverfahren)\n- Normtabelle ohne Werte: \"C3_1\"",
            MB_OK | MB_ICONEXCLAMATION}},
          false},
+        {"primary energy not computed refuses",
+         [](auto& d) {
+             image::SetField(d.VName[0], "Bestand");
+             d.Ve_P[0] = 1.3;
+             d.VQ_P[0] = std::numeric_limits<double>::quiet_NaN();
+         },
+         true, {},
+         {{"Der Energieausweis kann nicht erstellt werden: der Prim\xc3\xa4renergiebedarf der Variante \"Bestand\" ist "
+           "nicht berechnet.\n\nF\xc3\xbcr den Nachweis fehlt:\n- die Angaben, aus denen die Bilanz rechnet",
+           MB_OK | MB_ICONEXCLAMATION}},
+         false},
         {"e_P not computed without a reason still refuses",
          [](auto& d) { d.Ve_P[0] = std::numeric_limits<double>::infinity(); }, true, {},
          {{"Der Energieausweis kann nicht erstellt werden", MB_OK | MB_ICONEXCLAMATION}}, false},

@@ -338,6 +338,16 @@ TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
         ASSERT_FALSE(std::isfinite(h.v->QPDoppelStrich[0]));
         EXPECT_NE(h.v->PruefungQP[0], NachweisErfuellt);
         EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+        // The certificate's carrier rows over that demand are not computed either.
+        int zeilen = 0;
+        for (int r = 0; r < TProjekt::AusweisZeilen; ++r) {
+            if (h.v->Ausweis_Code[r] == TProjekt::TraegerLeer) continue;
+            ++zeilen;
+            EXPECT_TRUE(std::isnan(h.v->Ausweis_q[r])) << r;
+            EXPECT_TRUE(std::isnan(h.v->Ausweis_q_Warmwasser[r])) << r;
+        }
+        EXPECT_GT(zeilen, 0);
+        EXPECT_TRUE(std::isnan(h.v->Ausweis_QP_Summe));
     }
     {
         Haus h; // a required summer proof by rooms without a room is not made, never met

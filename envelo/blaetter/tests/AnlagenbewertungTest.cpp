@@ -387,6 +387,29 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsCarriersPrintThePrimaryEnergyThey
     EXPECT_EQ(std::stol(zahl), std::lround(V->Traeger_QP[0]));
 }
 
+// With an entered e_P no area computes carriers, final or auxiliary energy: the overview prints
+// "--" for them and the proof's primary energy Q_P = e_P (Q_h + Q_tw), never 0 beside its q_P.
+TEST_F(TAnlagenbewertungTest, TheOverviewOfAnEnteredFactorShowsTheProofsPrimaryEnergy)
+{
+    V->Anlagenverfahren = 5;
+    V->eP_Vorgabe = 2.5;
+    (void)ProjektNeuBerechnen(*V);
+    const int k = V->GueltigerVerfahrensindex();
+    ASSERT_TRUE(std::isfinite(V->Q_P[k]));
+    ASSERT_GT(V->Q_P[k], 0.0);
+    TRecordingDC dc;
+    Uebersicht(dc);
+    for (int r : {46, 47, 48}) {
+        EXPECT_EQ(CellText(dc, 7, r), "--") << r;
+        EXPECT_EQ(CellText(dc, 11, r), "--") << r;
+    }
+    EXPECT_EQ(CellText(dc, 7, 50), "--");  // Q_HE,E
+    EXPECT_EQ(CellText(dc, 11, 50), "--"); // Q_HE,P
+    EXPECT_EQ(CellText(dc, 7, 53), "--");  // Q_E
+    EXPECT_EQ(CellText(dc, 11, 55), QVR_format("%1.0lf", V->Q_P[k])); // Q_P
+    EXPECT_EQ(CellText(dc, 11, 60), QVR_format("%3.2lf", 2.5));         // e_P
+}
+
 // The plant's texts as long as their records hold, in the printed row height: every one stays
 // inside its cell (wrapped, broken after a hyphen, at a smaller size at need), and a
 // generator's name runs on over the columns of the unused generators after it.

@@ -314,6 +314,28 @@ TEST_F(TSommerschutzblattTest, TheConditionComparesSAndTheVerdictFollowsTheFlag)
         const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
         EXPECT_EQ(In(z, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,126 > 0,125");
         EXPECT_NE(In(z, zeile + 2, 0).find("sind nicht erf\xFCllt"), std::string::npos);
+        // Equal at three places: the figures take the place that decides, the sum included.
+        r.S = 0.12512;
+        const TZellen knapp = Zellen(spaeter, Smax(spaeter), &r);
+        EXPECT_EQ(In(knapp, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,1251 > 0,1250");
+        EXPECT_EQ(In(knapp, zeile - 2, 5), "0,1250");
+    }
+}
+
+// Supplements whose rounded figures would not add up to the rounded sum are printed with the
+// place they need: 3 x 0,0344 = 0,1032, where three places give 3 x 0,034 under 0,103.
+TEST_F(TSommerschutzblattTest, TheSupplementsAddUpToTheirPrintedSum)
+{
+    for (bool spaeter : {false, true}) {
+        SCOPED_TRACE(spaeter);
+        TSWRaum& r = Raum(spaeter, {{2.0}});
+        std::fill(std::begin(r.Zuschlaege), std::end(r.Zuschlaege), 0.0);
+        for (int i = 0; i < 3; ++i) r.Zuschlaege[i] = 0.0344;
+        r.S_zul = (spaeter ? 0.0 : 0.18) + 3 * 0.0344;
+        r.S = 0.05;
+        const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(In(z, 4 + i, 5), "0,0344") << i;
+        EXPECT_EQ(In(z, spaeter ? 10 : 11, 5), spaeter ? "0,1032" : "0,2832");
     }
 }
 
