@@ -124,6 +124,10 @@ void TEnergiebilanz::Laufen()
     v.Wert147[0] = v.Wert147[1] = 0;
     v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
     UmfassungsflaecheBerechnen(v);
+    // The procedure is decided from this run's A_N (a small building may not take the
+    // simplified one), never from one an earlier run or a damaged file left; it is the A_N
+    // the internal gains compute below.
+    if (v.NormaleInnentemperatur) A_N_Berechnen(v);
     TNachweispruefung pruefung(v);
     pruefung.IstVereinfachtesVerfahrenMoeglich();
     pruefung.SommerlicherWaermeschutzNachDIN();

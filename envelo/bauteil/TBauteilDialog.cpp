@@ -312,13 +312,8 @@ void TBauteilDialog::SetupWindow()
     }
     Projektbauteile->SetColumns(p);
 
-    if (!Projekt) {
-        KeineProjektbauteile->SetText("");
-    } else if (TProjekt* v = Variante()) {
-        for (const TTypNummer& e : Bauteil->PBauteilListe)
-            if (const TPBauteil* pb = PBauteilMitNummer(v->PBauteile, e.Nummer))
-                PBauteilSicherungen.push_back(std::make_unique<TPBauteil>(*pb));
-    }
+    if (!Projekt) KeineProjektbauteile->SetText("");
+    else PlatzierungenSichern();
     if (AktPBauteil) ProjektbauteileZeigen();
     else ProjektbauteileVerbergen();
 
@@ -861,6 +856,24 @@ void TBauteilDialog::DiagrammeNeuerBereicheSchliessen()
     }
 }
 
+void TBauteilDialog::PlatzierungenSichern()
+{
+    PBauteilSicherungen.clear();
+    if (TProjekt* v = Projekt ? Variante() : nullptr)
+        for (const TTypNummer& e : Bauteil->PBauteilListe)
+            if (const TPBauteil* pb = PBauteilMitNummer(v->PBauteile, e.Nummer))
+                PBauteilSicherungen.push_back(std::make_unique<TPBauteil>(*pb));
+}
+
+namespace {
+
+bool GleichePlatzierungen(const TTypNummerListe& a, const TTypNummerListe& b)
+{
+    return a.GetItemsInContainer() == b.GetItemsInContainer() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+} // namespace
+
 // No in the closing question: the type and its placed components as they were.
 void TBauteilDialog::Zuruecksetzen()
 {
@@ -874,11 +887,15 @@ void TBauteilDialog::Zuruecksetzen()
             if (!live) continue;
             for (auto& s : PBauteilSicherungen)
                 if (s->Nummer == e.Nummer) {
+                    // The areas as they were: computed again only where the hosted placements
+                    // changed, so a restored placement keeps its values bit for bit.
+                    const bool traeger = s->TraegerArt != live->TraegerArt || s->TraegerNummer != live->TraegerNummer ||
+                                         !GleichePlatzierungen(s->PlatzierungListe, live->PlatzierungListe);
                     s->TraegerArt = live->TraegerArt;
                     s->TraegerNummer = live->TraegerNummer;
                     s->PlatzierungListe = live->PlatzierungListe;
                     *live = *s;
-                    v->FlaecheBerechnen(live);
+                    if (traeger) v->FlaecheBerechnen(live);
                 }
         }
     }

@@ -228,6 +228,8 @@ public:
     int AktPBauteilIndex = -1;
     int AktPBauteilNummer = -1;
     std::vector<std::unique_ptr<TPBauteil>> PBauteilSicherungen;
+    // The placed components as they are now, what "Nein" to keeping the edits returns to.
+    void PlatzierungenSichern();
     std::vector<int> Spaltenbreiten;        // 11, of the layer tree [pixels]
     std::vector<int> ProjektSpaltenbreiten; // 6, of the tree of placed components
 

@@ -82,6 +82,8 @@ void TEnveloEditoren::BearbeitungUebernehmen(TWindow& editor)
 {
     auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
     if (!fenster || !fenster->Dialog || !fenster->Dialog->Bauteil) return;
+    // What is saved is what a later "Nein" returns to: the type and its placed components.
     fenster->Dialog->Sicherung = std::make_unique<TRBauteil>(*fenster->Dialog->Bauteil);
+    fenster->Dialog->PlatzierungenSichern();
     fenster->Dialog->Geaendert = 0;
 }

@@ -224,6 +224,29 @@ TEST(Bilanz, TwoCallsInARowGiveTheSameResults)
         EXPECT_NEAR(v.e_P_Anzeige * v.Q[0] + v.Q_P_Kuehlung, v.Q_P[0], 1e-6 * v.Q_P[0]);
 }
 
+// The simplified procedure is decided from the variant's inputs, not from an A_N left by an
+// earlier run or a damaged file: a recalculation from a state without A_N gives what the
+// next one gives, for a small and for a large building.
+TEST(Bilanz, TheProcedureIsDecidedFromTheInputsOfTheRunItself)
+{
+    for (const double v_e : {100.0, 1000.0}) {
+        Haus h;
+        TProjekt& v = *h.v;
+        v.VereinfachtesVerfahrenGewuenscht = 1;
+        v.KleinesGebaeude = 1;
+        ProjektNeuBerechnen(v);
+        for (TDimVolumen* d : v.Gebaeudevolumen) d->Wert *= v_e / v.V_e;
+        v.V_e = v_e;
+        v.A_N = 0; // as a file cut before it leaves it
+        ProjektNeuBerechnen(v);
+        const auto erst = Bild(v);
+        const int verfahren = v.Verfahrensindex;
+        ProjektNeuBerechnen(v);
+        EXPECT_EQ(v.Verfahrensindex, verfahren) << v_e;
+        EXPECT_TRUE(Bild(v) == erst) << v_e;
+    }
+}
+
 // The data model's operations that recompute run the balance above it: a placement copied
 // and a facade copied leave the results a full recalculation gives, and the balance's record
 // shows them.

@@ -7,6 +7,7 @@
 #include "bauteil/TBauteilDialog.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
+#include "aufmass/TFlaechenVolumenDialog.h"
 #include "project/TProgrammEditoren.h"
 
 #include "programm/EnveloIds.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -327,6 +329,25 @@ TEST_F(TSpeichernMitEditoren, EveryDialogConfirmedUntouchedLeavesTheSavedProject
              }
          }},
         {"window editor", [&] { w.WerteUebernehmen(); }},
+        {"refused negative area",
+         [&] {
+             // A sum below 0 is refused with its message; Cancel then leaves the placement.
+             Dialoge->Dialog([](TWindow& d) {
+                 auto& f = dynamic_cast<TFlaechenVolumenDialog&>(d);
+                 f.ZelleOeffnen(0, 2);
+                 ASSERT_NE(f.Zelleneditor(), nullptr);
+                 f.Zelleneditor()->SetText("-5");
+                 ASSERT_TRUE(f.BearbeitungBeenden());
+                 d.SendMessage(WM_COMMAND, IDOK);
+                 EXPECT_TRUE(d.IsWindow()) << "the dialog stays open";
+                 d.SendMessage(WM_COMMAND, IDCANCEL);
+             });
+             Antworten({IDOK});
+             b.CmFlaecheEingeben();
+             EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Die Fl\u00e4che ist zusammen kleiner als 0 m\u00b2.\n"
+                                                            "Eine Fl\u00e4che unter 0 wird nicht angenommen."});
+             Boxen.clear();
+         }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -351,6 +372,32 @@ TEST_F(TSpeichernMitEditoren, EveryDialogConfirmedUntouchedLeavesTheSavedProject
     EXPECT_EQ(Typ->Verglasung.g, 0.625);
     EXPECT_EQ(Typ->U_w, 1.234);
     EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+
+    // The component editor cancelled after an edit, "Nein" to keeping it: the placements and
+    // the type come back as they were, their areas bit for bit.
+    // The save with the editor's question makes the values above what "Nein" returns to.
+    // The net area as a file may hold it, one bit off what the area computation gives, and the
+    // losses computed from it.
+    Wirt->F_xEigen = 1;
+    Wirt->NettoFlaeche = std::nextafter(Wirt->NettoFlaeche, 0.0);
+    b.BauteilBerechnen(1, 1, 2);
+    b.Geaendert = 1;
+    Zustand().SetGeaendert(true);
+    Antworten({IDOK});
+    ASSERT_TRUE(p.ProjektSpeichern());
+    Boxen.clear();
+    const std::string vorher = DateiInhalt(Projekt);
+    ASSERT_TRUE(b.ZelleBearbeiten(0, 5));
+    b.Zelle->SetText("0.2");
+    ASSERT_TRUE(b.EvSchichtBearbeitenBeenden());
+    ASSERT_EQ(b.Geaendert, 1);
+    Antworten({IDNO});
+    b.CmCancel();
+    ProcessPendingEvents();
+    Bauteileditor = nullptr;
+    Zustand().SetGeaendert(true);
+    ASSERT_TRUE(p.ProjektSpeichern());
+    EXPECT_TRUE(DateiInhalt(Projekt) == vorher) << "the project's bytes changed";
 }
 
 } // namespace
