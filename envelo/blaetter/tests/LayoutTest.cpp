@@ -24,6 +24,7 @@
 #include "model/TSWRaum.h"
 #include "balance/TEnergiebilanz.h"
 #include "owl/Printing.h"
+#include "gdi/TPrintDC.h"
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 #include "shell/TBauphysPrintout.h"
@@ -98,6 +99,51 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
+    // Every page of the sheet as the sheet window's printout puts it on the paper of the PDF
+    // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper
+    // gives them; each finding as "sheet, page n: what". LAYOUT_BILDER names a folder for the
+    // PDF of the printout, to look at its pages.
+    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false)
+    {
+        std::vector<std::string> b;
+        w.BloeckeErfassen();
+        w.SeitenUmbrechen();
+        const int seiten = w.Text->Seitenanzahl;
+        const TSize papier(4488, 6543); // [device pixels]
+        const auto ausdruck = [&]() -> std::unique_ptr<TBauphysPrintout> {
+            if (ausweis) return std::make_unique<TWBAusweisPrintOut>(nullptr, blatt.c_str(), &w, true);
+            return std::make_unique<TBauphysPrintout>(nullptr, blatt.c_str(), &w, true);
+        };
+        const std::unique_ptr<TBauphysPrintout> druck = ausdruck();
+        for (int seite = 1; seite <= seiten; ++seite) {
+            auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+            const gdi::TRecordingBackend& aufnahme = *geraet;
+            TPrintDC dc(std::move(geraet));
+            druck->SetPrintParams(&dc, papier);
+            TRect r(0, 0, papier.cx, papier.cy);
+            dc.SaveDC();
+            druck->PrintPage(seite, r, 0);
+            dc.RestoreDC();
+            druck->SetPrintParams(nullptr, TSize());
+            // The printable area as the page maps it; the certificate's band fills the paper.
+            const double sx = double(papier.cx) / w.Text->Seitenbreite, sy = double(papier.cy) / w.Text->Seitenhoehe;
+            const TRect rahmen = ausweis ? TRect(0, 0, papier.cx, papier.cy)
+                                         : TRect(int(w.Druckbereich.left * sx), int(w.Druckbereich.top * sy),
+                                                 int(std::ceil(w.Druckbereich.right * sx)), int(std::ceil(w.Druckbereich.bottom * sy)));
+            for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
+                b.push_back(blatt + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
+        }
+        w.Text->SichtbareSeite = 0;
+        w.Text->ScrollPosition = 0;
+        if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+            TPrinter drucker;
+            const std::unique_ptr<TBauphysPrintout> pdf = ausdruck();
+            drucker.PrintToPdf(*pdf, std::string(ablage) + "/" + blatt + ".pdf");
+            w.Text->SichtbareSeite = 0;
+            w.Text->ScrollPosition = 0;
+        }
+        return b;
+    }
     // A summer room of each edition with two windows, one behind a shading, computed; and a
     // ventilation plant (a heat pump behind a heat exchanger with an air heater) for the
     // plant sheet's ventilation pages.
@@ -139,7 +185,7 @@ protected:
     }
     // Every sheet kind opened over the variant's first component and window type, every page
     // put through the check; its findings, closing the sheets.
-    std::vector<std::string> AlleBefunde()
+    std::vector<std::string> AlleBefunde(bool gedruckt = false)
     {
         SommerUndLueftung();
         TRBauteil* typ = ProjektBauteil();
@@ -184,7 +230,7 @@ protected:
                 befunde.push_back(name + " did not open");
                 continue;
             }
-            for (const std::string& b : Befunde(*w, name)) befunde.push_back(b);
+            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name) : Befunde(*w, name)) befunde.push_back(b);
         }
         for (const auto& [name, fensterzeiger] : blaetter)
             if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
@@ -205,6 +251,13 @@ protected:
 TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 {
     const std::vector<std::string> befunde = AlleBefunde();
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// The same pages as the sheet window's printout prints them.
+TEST_F(TLayoutTest, EveryPageOfEverySheetKindAsPrintedKeepsItsTextsInsideTheirBoxes)
+{
+    const std::vector<std::string> befunde = AlleBefunde(true);
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 

@@ -1010,7 +1010,7 @@ TEST_F(TSeitenlistenTest, TheCoverNamesTheBuildingsStreetAndTown)
         return std::string();
     };
     EXPECT_NE(zeile("Lindenweg 7").find("Stra\xC3\x9F" "e"), std::string::npos) << zeile("Lindenweg 7");
-    EXPECT_NE(zeile("12345  Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
+    EXPECT_NE(zeile("12345 Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
     Schliessen(w);
 }
 
