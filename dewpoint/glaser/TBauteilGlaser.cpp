@@ -331,7 +331,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
         // Whole: the longest case text has 100 characters.
         if (fall >= 1 && fall <= 7)
             text += " " + LoadStringText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1)) + " ";
-        dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_BOTTOM);
+        // Centred in its band, so that its descenders stay off the box below.
+        dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_VCENTER);
         if (fall >= 3 && fall <= 5) {
             FormelTexteFuellen(*bauteil);
             dc.Rectangle(L, Ab + 30, Xm, Ab + 30 + FormelHoehe);
@@ -476,7 +477,10 @@ void TBauteilGlaser::yAxis(TDC& dc, TRect& d1, TRect& textRechteck, TSize& ausde
     dc.DrawText("[Pa]", -1, textRechteck, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     const TSize p = dc.GetTextExtent("p");
     const int mitte = (d1.top + d1.bottom) / 2;
-    const int rechts = textRechteck.left;
+    // Left of the unit and of the widest pressure figure, which end 6 units left of the axis.
+    char groesste[32];
+    QVR_snprintf(groesste, sizeof groesste, "%.0lf", double(DruckStufen * DruckTeilung * 5));
+    const int rechts = std::min<int>(textRechteck.left, d1.left - 6 * ux - dc.GetTextExtent(groesste).cx - ux);
     textRechteck = TRect(rechts - p.cx - 10 * ux, mitte - p.cy / 2 - uy, rechts, mitte + p.cy / 2 + uy);
     dc.DrawText("p", -1, textRechteck, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     ausdehnung = p;

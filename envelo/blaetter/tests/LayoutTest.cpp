@@ -30,6 +30,7 @@
 #include "shell/TBauphysPrintout.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
+#include "support/Testbauteile.h"
 #include "win/Profile.h"
 
 #include <QImage>
@@ -258,6 +259,43 @@ TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 TEST_F(TLayoutTest, EveryPageOfEverySheetKindAsPrintedKeepsItsTextsInsideTheirBoxes)
 {
     const std::vector<std::string> befunde = AlleBefunde(true);
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// A timber-frame wall with a vapour-tight board outside: its condensate falls at one plane
+// and does not dry out, so that its component sheet and its moisture proof carry the Glaser
+// diagram with the fractions of the flux densities and the verdict. Both as printed.
+TEST_F(TLayoutTest, TheCondensingWallsComponentAndMoisturePagesAsPrintedKeepTheirFractionsClear)
+{
+    const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
+        TBaustoff b = testbau::Baustoff(d, lambda, 600, 1000, 1, nummer, 2);
+        b.MuMin = b.MuMax = mu;
+        return b;
+    };
+    auto* typ = new TRBauteil();
+    auto* teil = new TEinfachBauteil(testbau::Bereich({stoff(12.5, 0.25, 8, 1), stoff(140, 0.04, 1, 2), stoff(22, 0.13, 1000, 3)}));
+    teil->Eingabeart = 0;
+    teil->Nummer = 0;
+    typ->Bereiche.Flush();
+    typ->Bereiche.Add(teil);
+    image::SetField(typ->Name, "Holzst\xe4nderwand");
+    V().BauteilNeu(typ);
+    (void)ProjektNeuBerechnen(V());
+    ASSERT_EQ(teil->Taupunkt.Fall, 3) << "condensate at one plane";
+    ASSERT_NE(teil->Diffusion.Meldungen[0], 0) << "it does not dry out";
+    const int nr[400] = {typ->Nummer};
+    const int fnr[400] = {};
+    std::vector<std::string> befunde;
+    for (const auto& [name, fenster] :
+         {std::pair<std::string, TWindow*>{"condensing wall's component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr)},
+          {"condensing wall's moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 0, nr, fnr)}}) {
+        auto* w = dynamic_cast<TDatenWindow*>(fenster);
+        ASSERT_NE(w, nullptr) << name;
+        for (const std::string& b : BefundeGedruckt(*w, name)) befunde.push_back(b);
+        w->Destroy();
+        delete w;
+    }
+    ProcessPendingEvents();
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
