@@ -834,6 +834,8 @@ public:
     void WaermebedarfsausweisHinweisZeichnen(TDC& dc, int zeichnen);
     void AusweisEinzelnachweiseZeichnen(TDC& dc, int zeichnen);
     void SommerschutzTitelZeichnen(TDC& dc, int zeichnen);
+    // The line of a summer sheet whose edition has no room: why the sheet shows none.
+    void SommerschutzOhneRaumZeichnen(TDC& dc, int zeichnen);
     void SommerschutzKlimaregionZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzRaumtextZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzFensterZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);

@@ -104,7 +104,8 @@ protected:
     // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper
     // gives them; each finding as "sheet, page n: what". LAYOUT_BILDER names a folder for the
     // PDF of the printout, to look at its pages.
-    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false)
+    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false,
+                                                    std::vector<std::string>* seitentexte = nullptr)
     {
         std::vector<std::string> b;
         w.BloeckeErfassen();
@@ -131,6 +132,12 @@ protected:
             const TRect rahmen = ausweis ? TRect(0, 0, papier.cx, papier.cy)
                                          : TRect(int(w.Druckbereich.left * sx), int(w.Druckbereich.top * sy),
                                                  int(std::ceil(w.Druckbereich.right * sx)), int(std::ceil(w.Druckbereich.bottom * sy)));
+            if (seitentexte) {
+                std::string t;
+                for (const gdi::TRecord& r : aufnahme.Kept)
+                    if (r.Prim.Kind == gdi::TKind::Text) t += r.Prim.Text.Utf8 + "\n";
+                seitentexte->push_back(t);
+            }
             for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
                 b.push_back(blatt + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
         }
@@ -297,6 +304,27 @@ TEST_F(TLayoutTest, TheCondensingWallsComponentAndMoisturePagesAsPrintedKeepThei
     }
     ProcessPendingEvents();
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// A summer sheet of either edition printed for a project without a room of that edition is
+// one page that says why it shows no room, in one line under its title.
+TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
+{
+    ASSERT_EQ(V().SWRaeume2001.GetItemsInContainer(), 0u);
+    ASSERT_EQ(V().SWRaeume2003.GetItemsInContainer(), 0u);
+    for (const auto& [art, name] : {std::pair{BlattSW, "summer sheet"}, std::pair{BlattSWA1, "summer sheet annex 1"}}) {
+        SCOPED_TRACE(name);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "E", art));
+        ASSERT_NE(w, nullptr);
+        std::vector<std::string> seiten;
+        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, false, &seiten);
+        EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_NE(seiten[0].find("ist kein Raum definiert."), std::string::npos) << seiten[0];
+        w->Destroy();
+        delete w;
+    }
+    ProcessPendingEvents();
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }
