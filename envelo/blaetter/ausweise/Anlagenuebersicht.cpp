@@ -75,7 +75,7 @@ void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Uebersichtsbreiten.size(); ++i) Spaltenbreite[i + 1] = Uebersichtsbreiten[i] * u;
-    TabelleZeichnen(dc, Uebersichtszeilen, 13, 0);
+    TabelleZeichnen(dc, Uebersichtszeilen, 13, 0, 15);
     if (zeichnen == 1 && AktBlockGezeigt()) AnlagenUebersichtTabelleZeichnen(dc);
 }
 

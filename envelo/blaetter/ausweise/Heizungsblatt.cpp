@@ -271,7 +271,7 @@ void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
     const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Faktoren.size(); ++i) Spaltenbreite[i + 1] = Faktoren[i] * w;
-    TabelleZeichnen(dc, 50, 19, 0);
+    TabelleZeichnen(dc, 50, 19, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) HeizungBlattInhaltZeichnen(dc);
 }
 

@@ -285,7 +285,7 @@ void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
     Spaltenbreite[2] = 0.25 * w;
     for (size_t i : {5, 7, 9, 11, 13, 15}) Spaltenbreite[i] = 0.015 * w;
     for (size_t i : {8, 14}) Spaltenbreite[i] = 0.08 * w;
-    TabelleZeichnen(dc, 50, 16, 0);
+    TabelleZeichnen(dc, 50, 16, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) LueftungBlattInhaltZeichnen(dc);
 }
 

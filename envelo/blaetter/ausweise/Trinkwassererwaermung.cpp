@@ -44,7 +44,7 @@ void TDatenWindow::TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen)
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t c = 0; c < Trinkwasseranteile.size(); ++c) Spaltenbreite[c + 1] = Trinkwasseranteile[c] * u;
-    TabelleZeichnen(dc, 50, 19, 0);
+    TabelleZeichnen(dc, 50, 19, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) TrinkwassererwaermungTabelleZeichnen(dc);
 }
 

@@ -206,7 +206,7 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int)
     const auto zeile = [&](int n) { return Feld(beschreibung.Spalte1[n], sizeof beschreibung.Spalte1[n]); };
     z.Zeile(Blatttext(IDS_PB_BAUVORHABEN), zeile(2));
     z.Folge(zeile(3));
-    z.Folge(zeile(4) + "  " + zeile(5));
+    z.Folge(bauphysik::PlzOrt(zeile(4), zeile(5)));
     z.Leer();
 
     const double code = v->Zusatzanforderung;

@@ -11,6 +11,7 @@
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/Sommerschutzzellen.h"
+#include "blaetter/bauphysik/ZusatzanforderungenIds.h"
 
 #include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
@@ -27,6 +28,13 @@ void TDatenWindow::SommerschutzTitelZeichnen(TDC& dc, int zeichnen)
     AktBlock.Seitenfunktion = "SommerschutzTitelZeichnen";
     QVR_snprintf(Titeltext.data(), Titeltext.size(), "%s", "\n Sommerlicher W\xE4rmeschutz nach DIN 4108-2:2001-03 \n");
     TitelblockZeichnen(dc, Titeltext.data(), zeichnen);
+}
+
+void TDatenWindow::SommerschutzOhneRaumZeichnen(TDC& dc, int zeichnen)
+{
+    AktBlock.Seitenfunktion = "SommerschutzOhneRaumZeichnen";
+    Blocktext = "\n" + bauphysik::Programmtext(IDS_ZA_SW_OHNE_RAUM) + "\n";
+    TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
 }
 
 // --- project and summer load ---

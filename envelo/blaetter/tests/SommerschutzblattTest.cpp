@@ -561,10 +561,11 @@ TEST_F(TSommerschutzblattTest, PagesTitleAndCaption)
     std::vector<int> seiten;
     for (int i = 2; i < w.Blockanzahl; ++i) seiten.push_back(w.Bloecke[i].Seite);
     EXPECT_EQ(seiten, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+    // Without a room: the title and the line that says why.
     V().SWRaeume2003.Flush();
     w.BloeckeErfassen();
     w.SeitenUmbrechen();
-    EXPECT_EQ(w.Blockanzahl, 2);
+    EXPECT_EQ(w.Blockanzahl, 3);
 }
 
 // The main menu's commands open the real sheets once each, and refuse an empty room group.
