@@ -1036,7 +1036,15 @@ public:
     {
         if (o == Fenster) return e->type() == QEvent::UpdateRequest;
         // Before the window's own handling of the event, which paints what it exposes.
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) Freigeben();
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            // The window system's resize, delivered with the exposure, has moved the window's
+            // parts: the layouts that asked to run then, and the paints that parts shown again
+            // on the way asked for, are posted and would come after this paint and paint once
+            // more. They go into this one.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+            Freigeben();
+        }
         return false;
     }
 
