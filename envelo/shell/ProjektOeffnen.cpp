@@ -25,6 +25,8 @@
 #include "win/Lstrcmpi.h"
 #include "win/MessageBox.h"
 
+#include <QWidget>
+
 #include <cstring>
 #include <filesystem>
 
@@ -70,6 +72,10 @@ void bauphysMDIClient::ProjektFensterAnlegen()
 
 void bauphysMDIClient::ChartFensterAnlegen()
 {
+    if (const TWindow* rahmen = GetParentO(); rahmen && rahmen->GetWidget() && !rahmen->GetWidget()->isVisible()) {
+        ChartWartet = true;
+        return;
+    }
     const TChartWindowDaten platz = ChartPlatzierungLesen(Zustand.IniDateiPfad);
     TChartBibliothek& chart = ChartBibliothek();
     static_cast<void>(chart.CreateChart(Zustand.HilfeDateiPfad, GetWidget()));

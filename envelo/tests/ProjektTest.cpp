@@ -385,12 +385,13 @@ protected:
             d.SendMessage(WM_COMMAND, IDOK);
         });
     }
+    // The start opens the project before it shows the main window: the answers are given first.
     void StartenMitWahl(int knopf, const std::string& neuerPfad = {})
     {
-        Starten(Projekt, false);
+        if (!Dialoge) Dialoge = std::make_unique<TModalHandler>();
         Wahl(knopf);
         if (!neuerPfad.empty()) Dialoge->FileName(neuerPfad);
-        ProcessPendingEvents();
+        Starten(Projekt);
     }
 };
 
