@@ -265,6 +265,7 @@ void TForm1NWG::FormCreate()
         ErsteSeiteWaehlen();
         StatusText(BereitText);
     }
+    LeerInhalt = Formularinhalt();
 }
 
 void TForm1NWG::EingabefelderFreigeben()
@@ -397,10 +398,14 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
             // The new form is no longer the certificate before: it has no number and no name.
             Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
+            LeerInhalt = Formularinhalt();
         }
         break;
     case CM_MENUEARCHIVOEFFNEN:
-    case CM_NWGTOOLOEFFNEN: DateiOeffnen("", true, false); break;
+    case CM_NWGTOOLOEFFNEN:
+        // What was typed is not dropped for another archive without a question.
+        if (VorOeffnenFragen()) DateiOeffnen("", true, false);
+        break;
     case CM_MENUEARCHIVSPEICHERN:
     case CM_NWGTOOLSPEICHERN: SpeichernAbfrage(false); break;
     case CM_MENUESPEICHERNUNTER: SpeichernUnter(); break;

@@ -293,6 +293,12 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
     return a == IDNO;
 }
 
+bool TForm1NWG::VorOeffnenFragen()
+{
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && Formularinhalt() == LeerInhalt) return true;
+    return SpeichernAbfrage(true);
+}
+
 bool TForm1NWG::SpeichernUnter()
 {
     TVexaCommons& v = VexaCommons();
