@@ -726,6 +726,17 @@ bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 
+// A number cell's edit opens on the stored value with the digits it needs (at least the
+// column's decimals), not on the rounded figure the cell shows.
+QString ZahlFuerEditor(const TBandedTableView::TIntern& d, int r, int c)
+{
+    const QVariant v = d.Wert(r, c);
+    bool zahl = false;
+    const double w = v.toDouble(&zahl);
+    if (!v.isValid() || !zahl) return d.Anzeige(r, c).remove(d.Dezimal == ',' ? QLatin1Char('.') : QLatin1Char('\x01'));
+    return FromCp1252(zahltext::Feldtext(w, d.Spalten[c].Decimals, d.Dezimal, d.Dezimal == ',' ? '.' : 0));
+}
+
 void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const int c = index.column(), r = D.Quelle(index);
@@ -737,7 +748,7 @@ void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) cons
     else if (auto* e = qobject_cast<QComboBox*>(editor)) e->setCurrentIndex(v.isValid() ? v.toInt() : -1);
     else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
         if (D.Spalten[c].Kind == TColumnKind::Memo) e->setText(v.toString().section(QLatin1Char('\n'), 0, 0));
-        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(D.Anzeige(r, c).remove(D.Dezimal == ',' ? QLatin1Char('.') : QLatin1Char('\x01')));
+        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(ZahlFuerEditor(D, r, c));
         else e->setText(D.Anzeige(r, c));
     }
 }
@@ -757,7 +768,9 @@ void TZellDelegat::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     else if (auto* e = qobject_cast<QComboBox*>(editor)) {
         if (e->currentIndex() != D.Wert(r, c).toInt() || !D.Wert(r, c).isValid()) D.V.UserSet(r, c, e->currentIndex());
     } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-        if (e->text() != D.Anzeige(r, c)) D.V.UserEdit(r, c, ToCp1252(e->text()));
+        // A number left as the edit opened on it is the stored value: nothing to take.
+        const QString offen = s.Kind == TColumnKind::Number ? ZahlFuerEditor(D, r, c) : D.Anzeige(r, c);
+        if (e->text() != offen) D.V.UserEdit(r, c, ToCp1252(e->text()));
     }
 }
 
