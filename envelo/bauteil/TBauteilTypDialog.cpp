@@ -11,6 +11,7 @@
 #include "owl/Controls.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
+#include "toolbelt/Zahlfeld.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -137,8 +138,8 @@ void TBauteilTypDialog::SetupWindow()
     Hinterlueftet->SetCheck(BF_UNCHECKED);
     Hinterlueftet->ShowWindow(SW_HIDE);
     if (b.Bauteilart >= 0 && b.Bauteilart <= 9) Arten[b.Bauteilart]->SetCheck(BF_CHECKED);
-    Rsi->SetText(EditZahl("%4.3lf", b.Rsi).c_str());
-    Rse->SetText(EditZahl("%4.3lf", b.Rse).c_str());
+    Rsi->SetText(zahlfeld::Text(b.Rsi, 3).c_str());
+    Rse->SetText(zahlfeld::Text(b.Rse, 3).c_str());
     char text[32];
     if (b.RMin < 0) RMin->SetText(" -- ");
     else {
@@ -307,8 +308,9 @@ void TBauteilTypDialog::WerteUebernehmen()
     b.Hinterlueftet = TypAn(Hinterlueftet);
     b.GebaeudetrennwandRMin = TypAn(Nachbar);
     b.AnforderungAlsErfuellt = TypAn(Ausnahme);
-    b.Rsi = EditWert(Rsi->GetCaption().substr(0, 29));
-    b.Rse = EditWert(Rse->GetCaption().substr(0, 29));
+    // A resistance left as it was shown is the stored one, bit for bit.
+    b.Rsi = zahlfeld::ZurueckAusEdit(Rsi->GetCaption().substr(0, 29).c_str(), b.Rsi, 3);
+    b.Rse = zahlfeld::ZurueckAusEdit(Rse->GetCaption().substr(0, 29).c_str(), b.Rse, 3);
     if (Beschreibung->IsModified()) {
         // Lines of 127 characters, the last one shorter, numbered from 0.
         const std::string text = Beschreibung->GetCaption();

@@ -30,6 +30,21 @@ namespace {
 // The variant's column of the pairs of procedure values.
 int VerfahrensSpalte(const TProjekt& v) { return v.GueltigerVerfahrensindex(); }
 
+// The type as its file holds it, to tell whether a dialog changed it; empty when it cannot be
+// written.
+std::string Dateibild(const TRBauteil& b)
+{
+    char* puffer = nullptr;
+    size_t groesse = 0;
+    FILE* f = open_memstream(&puffer, &groesse);
+    if (!f) return {};
+    const bool gut = b.Speichern(f);
+    std::fclose(f);
+    std::string bild = gut && puffer ? std::string(puffer, groesse) : std::string();
+    std::free(puffer);
+    return bild;
+}
+
 // A placement is part of the project: a change to it shows in the status bar at once.
 void PlatzierungGeaendert(TProgrammZustand& zustand)
 {
@@ -58,6 +73,8 @@ void TBauteilDialog::CmBauteilTyp()
         TBauteilTypDialog dialog(this, IDD_BAUTEIL_TYP, &kopie, v, Zustand.HilfeDateiPfad.c_str());
         if (dialog.Execute() != IDOK) return;
     }
+    // Confirmed as it opened: nothing to take over or compute again.
+    if (const std::string alt = Dateibild(*Bauteil); !alt.empty() && Dateibild(kopie) == alt) return;
     // Taking the copy over rebuilds the sections: the current one is found again by its number.
     AktBereich = nullptr;
     if (Projekt && v) v->BauteilUebernehmen(kopie);

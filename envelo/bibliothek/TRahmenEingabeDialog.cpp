@@ -12,6 +12,7 @@
 #include "owl/Controls.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "win/MessageBox.h"
+#include "toolbelt/Zahlfeld.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +21,11 @@ namespace {
 
 constexpr UINT TextRahmenartErste = 7550, TextRahmenBearbeiten = 8557;
 
-std::string RaZahl(double wert)
-{
-    char text[32];
-    zahltext::Drucken(text, sizeof text, "%3.2lf", wert);
-    return text;
-}
+// A stored value with the digits it needs; an edit left as it was shown gives it back bit for bit.
+std::string RaZahl(double wert) { return zahlfeld::Text(wert, 2); }
 
 double RaLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().c_str()); }
+double RaLesen(TEdit* e, double gespeichert) { return zahlfeld::ZurueckAusEdit(e->GetCaption().c_str(), gespeichert, 2); }
 
 } // namespace
 
@@ -108,8 +106,8 @@ void TRahmenEingabeDialog::CmOk()
 {
     if (Modus == 0) {
         const TRahmen alt(*Rahmen);
-        Rahmen->U_fBW = RaLesen(UfBW);
-        Rahmen->U_f = RaLesen(Uf);
+        Rahmen->U_fBW = RaLesen(UfBW, Rahmen->U_fBW);
+        Rahmen->U_f = RaLesen(Uf, Rahmen->U_f);
         Rahmen->U_fBWausU_f = AusUf->GetCheck() == BF_CHECKED ? 1 : 0;
         Rahmen->Abstandhalter = Abstandhalter->GetCheck() == BF_CHECKED ? 1 : 0;
         Rahmen->Rahmenart = static_cast<int16_t>(Rahmenart->GetSelIndex());

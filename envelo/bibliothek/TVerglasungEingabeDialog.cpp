@@ -12,6 +12,7 @@
 #include "owl/Controls.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "win/MessageBox.h"
+#include "toolbelt/Zahlfeld.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,14 +22,10 @@ namespace {
 constexpr UINT VeTextArtErste = 7545, VeTextBearbeiten = 8457;
 constexpr int VeArten = 5;
 
-std::string VeZahl(double wert)
-{
-    char text[32];
-    zahltext::Drucken(text, sizeof text, "%3.2lf", wert);
-    return text;
-}
+// A stored value with the digits it needs; an edit left as it was shown gives it back bit for bit.
+std::string VeZahl(double wert) { return zahlfeld::Text(wert, 2); }
 
-double VeLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().c_str()); }
+double VeLesen(TEdit* e, double gespeichert) { return zahlfeld::ZurueckAusEdit(e->GetCaption().c_str(), gespeichert, 2); }
 
 } // namespace
 
@@ -79,8 +76,8 @@ void TVerglasungEingabeDialog::CmOk()
 {
     if (Modus == 0) {
         const TVerglasung alt(*Verglasung);
-        Verglasung->U_g = VeLesen(Ug);
-        Verglasung->g = VeLesen(G);
+        Verglasung->U_g = VeLesen(Ug, alt.U_g);
+        Verglasung->g = VeLesen(G, alt.g);
         Verglasung->Sonderverglasung = Sonderverglasung->GetCheck() == BF_CHECKED ? 1 : 0;
         Verglasung->Verglasungsart = static_cast<int16_t>(Verglasungsart->GetSelIndex());
         image::SetField(Verglasung->Beschreibungstext, Beschreibung->GetCaption().substr(0, 498));

@@ -133,19 +133,6 @@ std::string GridZahlText(double v, const std::string& format, char dezimal)
     return f.Vor + s + f.Nach;
 }
 
-// The text a number cell's edit opens on: the figure with the display format's decimals and the
-// decimal character, without the format's unit and thousands marks, so that the edit's own
-// check takes it as it stands ("14000,00", not "14.000,00 \x80").
-std::string GridBearbeitungstext(double v, const std::string& format, char dezimal)
-{
-    const TGridZahlFormat f = GridFormatLesen(format.substr(0, format.find(';')));
-    if (format.empty() || !f.MitZahl) return GridZahlText(v, "", dezimal);
-    std::string z = zahltext::Format("%.*f", f.Stellen, v);
-    if (!z.empty() && z[0] == '-' && z.find_first_not_of("-0.") == std::string::npos) z.erase(0, 1);
-    std::replace(z.begin(), z.end(), '.', dezimal);
-    return z;
-}
-
 // The edit mask as a regular expression: blanks around "|" do not count.
 QString GridMaskeAlsMuster(const std::string& maske)
 {
@@ -205,8 +192,6 @@ public:
     TZellDelegat(TBandedTableView::TIntern& d, QObject* parent) : QStyledItemDelegate(parent), D(d) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    // A number cell's value as its edit shows it.
-    QString Bearbeitungstext(int r, int c) const;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -764,10 +749,15 @@ bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
     return QStyledItemDelegate::eventFilter(editor, event);
 }
 
-QString TZellDelegat::Bearbeitungstext(int r, int c) const
+// A number cell's edit opens on the stored value with the digits it needs (at least the
+// column's decimals), not on the rounded figure the cell shows.
+QString ZahlFuerEditor(const TBandedTableView::TIntern& d, int r, int c)
 {
-    const QVariant v = D.Wert(r, c);
-    return v.isValid() ? FromCp1252(GridBearbeitungstext(v.toDouble(), D.Spalten[c].DisplayFormat, D.Dezimal)) : QString();
+    const QVariant v = d.Wert(r, c);
+    bool zahl = false;
+    const double w = v.toDouble(&zahl);
+    if (!v.isValid() || !zahl) return d.Anzeige(r, c).remove(d.Dezimal == ',' ? QLatin1Char('.') : QLatin1Char('\x01'));
+    return FromCp1252(zahltext::Feldtext(w, d.Spalten[c].Decimals, d.Dezimal, d.Dezimal == ',' ? '.' : 0));
 }
 
 void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -781,7 +771,7 @@ void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) cons
     else if (auto* e = qobject_cast<QComboBox*>(editor)) e->setCurrentIndex(v.isValid() ? v.toInt() : -1);
     else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
         if (D.Spalten[c].Kind == TColumnKind::Memo) e->setText(v.toString().section(QLatin1Char('\n'), 0, 0));
-        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(Bearbeitungstext(r, c));
+        else if (D.Spalten[c].Kind == TColumnKind::Number) e->setText(ZahlFuerEditor(D, r, c));
         else e->setText(D.Anzeige(r, c));
     }
 }
@@ -813,8 +803,9 @@ void TZellDelegat::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     else if (auto* e = qobject_cast<QComboBox*>(editor)) {
         if (e->currentIndex() != D.Wert(r, c).toInt() || !D.Wert(r, c).isValid()) D.V.UserSet(r, c, e->currentIndex());
     } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-        const QString vorher = s.Kind == TColumnKind::Number ? Bearbeitungstext(r, c) : D.Anzeige(r, c);
-        if (e->text() != vorher) D.V.UserEdit(r, c, ToCp1252(e->text()));
+        // A number left as the edit opened on it is the stored value: nothing to take.
+        const QString offen = s.Kind == TColumnKind::Number ? ZahlFuerEditor(D, r, c) : D.Anzeige(r, c);
+        if (e->text() != offen) D.V.UserEdit(r, c, ToCp1252(e->text()));
     }
 }
 

@@ -306,6 +306,7 @@ TEST_F(TSpeichernMitEditoren, EveryDialogConfirmedUntouchedLeavesTheSavedProject
     b.AktPBauteil = Wirt;
     b.SchichtBaumFuellen();
     b.ProjektbauteilBaumFuellen();
+    Wand->Rsi = 0.1234;
     Typ->Verglasung.g = 0.625;
     Typ->U_w = 1.234;
     Typ->Rahmenanteil = 33.3333;
@@ -320,6 +321,7 @@ TEST_F(TSpeichernMitEditoren, EveryDialogConfirmedUntouchedLeavesTheSavedProject
     } faelle[] = {
         {"placement area", [&] { ok(); b.CmFlaecheEingeben(); }},
         {"F_x", [&] { ok(); b.CmFxEingeben(); }},
+        {"component type", [&] { ok(); b.CmBauteilTyp(); }},
         {"surface heating", [&] { ok(); b.CmFlaechenheizung(); }},
         {"layer cells",
          [&] {

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -742,3 +743,47 @@ TEST(ModalForm, ARadioGroupTellsTheUsersChoiceOnly)
     EXPECT_FALSE(static_cast<QAbstractButton*>(rg->GetItemWidget(2))->isChecked());
     EXPECT_TRUE(RenderToPng(f, BildDatei("owl_modalform_optionen.png")));
 }
+
+namespace {
+
+// A number cell opens its edit on the stored value (not the rounded figure it shows), Return
+// on it unchanged keeps the value bit for bit, and figures typed in the form the cells show
+// are read as shown.
+TEST(BandedTableView, ANumberCellOpensOnTheStoredValueAndReadsWhatItShows)
+{
+    TestApp();
+    TVariantenForm f;
+    Zeigen(f);
+    f.Fuellen();
+    QWidget* fenster = f.GetWidget()->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    f.Grid->Column(f.Spalte.A).ReadOnly = false;
+    f.Grid->Column(f.Spalte.A).Merge = false;
+    const double gespeichert = 1234.5678;
+    const struct
+    {
+        const char* Getippt; // nullptr: Return on the text the edit opened on
+        double Wert;
+    } faelle[] = {
+        {nullptr, gespeichert}, {"1.400", 1400}, {"1.000,5", 1000.5}, {"12.5", 12.5}, {"0,625", 0.625}, {"-12,5", -12.5},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Getippt ? fall.Getippt : "untouched");
+        f.Grid->SetNumber(1, f.Spalte.A, gespeichert);
+        Doppelklick(f, 1, f.Spalte.A);
+        auto* zeile = Editor<QLineEdit>(f);
+        ASSERT_NE(zeile, nullptr);
+        EXPECT_EQ(zeile->text().toStdString(), "1.234,5678");
+        if (fall.Getippt) {
+            zeile->selectAll();
+            Tippen(zeile, QString::fromUtf8(fall.Getippt));
+        }
+        QTest::keyClick(zeile, Qt::Key_Return);
+        ProcessPendingEvents();
+        const double w = f.Grid->GetNumber(1, f.Spalte.A);
+        EXPECT_EQ(std::memcmp(&w, &fall.Wert, sizeof w), 0) << w;
+    }
+}
+
+} // namespace
