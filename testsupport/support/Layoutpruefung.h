@@ -238,7 +238,10 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
     for (size_t nummer = 0; nummer < records.size(); ++nummer) {
         const gdi::TRecord& r = records[nummer];
         if (r.Prim.Kind == gdi::TKind::Text) {
-            if (auto k = Kaesten(r)) texte.push_back({&r, *k, nummer});
+            // A text its clip hides whole (a neighbouring page's, drawn around the one printed)
+            // is not on the page.
+            if (auto k = Kaesten(r); k && !(k->Clip && (k->Clip->Leer() || k->Tinte.Schnitt(*k->Clip).Leer())))
+                texte.push_back({&r, *k, nummer});
             continue;
         }
         const std::vector<TStrecke> s = Strecken(r);

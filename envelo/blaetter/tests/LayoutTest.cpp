@@ -4,6 +4,7 @@
 // shipped header and footer on a proof printed to PDF and read back.
 
 #include "BlattTestBasis.h"
+#include "Druckpruefung.h"
 
 #include "blaetter/TDatenWindow.h"
 #include "core/ByteImage.h"
@@ -100,56 +101,15 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
-    // Every page of the sheet as the sheet window's printout puts it on the paper of the PDF
-    // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper
-    // gives them; each finding as "sheet, page n: what". LAYOUT_BILDER names a folder for the
-    // PDF of the printout, to look at its pages.
-    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false,
+    // Every page of the sheet as the sheet window's printout prints it, through the check.
+    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt,
                                                     std::vector<std::string>* seitentexte = nullptr)
     {
-        std::vector<std::string> b;
         w.BloeckeErfassen();
         w.SeitenUmbrechen();
-        const int seiten = w.Text->Seitenanzahl;
-        const TSize papier(4488, 6543); // [device pixels]
-        const auto ausdruck = [&]() -> std::unique_ptr<TBauphysPrintout> {
-            if (ausweis) return std::make_unique<TWBAusweisPrintOut>(nullptr, blatt.c_str(), &w, true);
-            return std::make_unique<TBauphysPrintout>(nullptr, blatt.c_str(), &w, true);
-        };
-        const std::unique_ptr<TBauphysPrintout> druck = ausdruck();
-        for (int seite = 1; seite <= seiten; ++seite) {
-            auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
-            const gdi::TRecordingBackend& aufnahme = *geraet;
-            TPrintDC dc(std::move(geraet));
-            druck->SetPrintParams(&dc, papier);
-            TRect r(0, 0, papier.cx, papier.cy);
-            dc.SaveDC();
-            druck->PrintPage(seite, r, 0);
-            dc.RestoreDC();
-            druck->SetPrintParams(nullptr, TSize());
-            // The printable area as the page maps it; the certificate's band fills the paper.
-            const double sx = double(papier.cx) / w.Text->Seitenbreite, sy = double(papier.cy) / w.Text->Seitenhoehe;
-            const TRect rahmen = ausweis ? TRect(0, 0, papier.cx, papier.cy)
-                                         : TRect(int(w.Druckbereich.left * sx), int(w.Druckbereich.top * sy),
-                                                 int(std::ceil(w.Druckbereich.right * sx)), int(std::ceil(w.Druckbereich.bottom * sy)));
-            if (seitentexte) {
-                std::string t;
-                for (const gdi::TRecord& r : aufnahme.Kept)
-                    if (r.Prim.Kind == gdi::TKind::Text) t += r.Prim.Text.Utf8 + "\n";
-                seitentexte->push_back(t);
-            }
-            for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
-                b.push_back(blatt + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
-        }
+        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte);
         w.Text->SichtbareSeite = 0;
         w.Text->ScrollPosition = 0;
-        if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
-            TPrinter drucker;
-            const std::unique_ptr<TBauphysPrintout> pdf = ausdruck();
-            drucker.PrintToPdf(*pdf, std::string(ablage) + "/" + blatt + ".pdf");
-            w.Text->SichtbareSeite = 0;
-            w.Text->ScrollPosition = 0;
-        }
         return b;
     }
     // A summer room of each edition with two windows, one behind a shading, computed; and a
@@ -317,7 +277,7 @@ TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
         auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "E", art));
         ASSERT_NE(w, nullptr);
         std::vector<std::string> seiten;
-        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, false, &seiten);
+        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, &seiten);
         EXPECT_TRUE(befunde.empty()) << Liste(befunde);
         ASSERT_EQ(seiten.size(), 1u);
         EXPECT_NE(seiten[0].find("ist kein Raum definiert."), std::string::npos) << seiten[0];
