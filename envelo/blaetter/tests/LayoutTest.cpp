@@ -32,6 +32,11 @@
 #include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Testbauteile.h"
+#include "blaetter/Einpassen.h"
+#include "dewpoint/glaser/TBauteilGlaser.h"
+#include "einstellungen/TBtGrafikGroessen.h"
+#include "einstellungen/TBtTextGroessen.h"
+#include "einstellungen/TUnterlegungsGroessen.h"
 #include "win/Profile.h"
 
 #include <QImage>
@@ -285,6 +290,67 @@ TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
         delete w;
     }
     ProcessPendingEvents();
+}
+
+// The notation of the printed pages, case by case, at the print scale (the page's layout units
+// on A4 at 600 dpi): formula cells with indices, Greek letters, the sum sign and the relations
+// between their row's rules, in the sheets' table font in rows of 14 units and in the plant
+// sheets' font in their rows; and the flux fractions of the condensation proof with indices
+// and the exponent of 10^6. No ink on a rule or a bar.
+TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
+{
+    const TSize papier(4488, 6543); // [device pixels]
+    const auto seite = [&](TPrintDC& dc) {
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(891, 1260));
+        dc.SetViewportExt(papier);
+    };
+    const char* const zellen[] = {
+        " A_N ", " Q_TW,WE,E ", " H_T' vorh. ", " q_h,TW,s ", " Phi_i ", " Theta_i,E ", " Delta U_WB ",
+        " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " (A_N) ", " Q''_P = Q_P/A_N ",
+    };
+    const struct {
+        const char* name;
+        TFont schrift;
+        int zeile; // [layout units]
+    } tabellen[] = {{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
+                    {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}};
+    std::string befunde;
+    for (const auto& t : tabellen) {
+        auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+        const gdi::TRecordingBackend& aufnahme = *geraet;
+        TPrintDC dc(std::move(geraet));
+        seite(dc);
+        dc.SelectObject(t.schrift);
+        int y = 100;
+        for (const char* z : zellen) {
+            dc.MoveTo(50, y), dc.LineTo(450, y);
+            dc.MoveTo(50, y + t.zeile), dc.LineTo(450, y + t.zeile);
+            einpassen::FormelEinpassen(dc, z, TRect(55, y, 445, y + t.zeile), DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+            y += t.zeile;
+        }
+        for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt))
+            befunde += std::string(t.name) + ": " + f.Beschreibung() + "\n";
+    }
+    // The fractions of both fluxes in symbols and in figures, as the proof sets them.
+    TBtGrafikGroessen gg;
+    TBtTextGroessen tg;
+    TUnterlegungsGroessen ug;
+    TBauteilGlaser glaser{&gg, &tg, &ug};
+    auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+    const gdi::TRecordingBackend& aufnahme = *geraet;
+    TPrintDC dc(std::move(geraet));
+    seite(dc);
+    dc.SelectObject(tg.Fonts[TBtTextGroessen::Formel]);
+    const TSize zeichen = dc.GetTextExtent("A");
+    dc.RestoreFont();
+    int y = 100 + 2 * zeichen.cy;
+    for (int art : {0, 1}) {
+        glaser.CalcTaupunkt(dc, glaser.FormelTaupunkt(dc, 50, y, zeichen, 3, art, 0), y, zeichen, 3, art, 0);
+        y += 3 * zeichen.cy;
+    }
+    for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt)) befunde += "fractions: " + f.Beschreibung() + "\n";
+    EXPECT_EQ(befunde, "");
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }
