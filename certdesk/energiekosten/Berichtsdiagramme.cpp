@@ -177,7 +177,9 @@ void BilanzDiagramm(TFormEnergiekosten& f, int s)
     e.SetChartAxisTitleFontSizeFactor(1.5);
     e.ChartDataSetYAxisTitle(daten, "Energiebedarf in %");
     e.SetChartBarWidthFactor(1.5);
-    e.SetChartLegendPosition(6);
+    // Ten columns' names in two columns below the plot, so that the plot takes the chart's
+    // width and no name stands over it.
+    e.SetChartLegendPosition(7);
     // The gains lie below zero: the axis starts at the next multiple of ten below them.
     const double m = std::min(d.VAnteilInnere[v], d.VAnteilSolar[v]);
     double minimum = 0;

@@ -238,7 +238,14 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
     for (size_t nummer = 0; nummer < records.size(); ++nummer) {
         const gdi::TRecord& r = records[nummer];
         if (r.Prim.Kind == gdi::TKind::Text) {
-            if (auto k = Kaesten(r)) texte.push_back({&r, *k, nummer});
+            // A text the device's clip region hides whole (a neighbouring page's, drawn around
+            // the one printed) is not on the page; one its own box hides is a text cut.
+            const std::optional<TKasten> region =
+                r.State.Clip ? std::optional<TKasten>(TKasten{double(r.State.Clip->left), double(r.State.Clip->top),
+                                                              double(r.State.Clip->right), double(r.State.Clip->bottom)})
+                             : std::nullopt;
+            if (auto k = Kaesten(r); k && !(region && (region->Leer() || k->Tinte.Schnitt(*region).Leer())))
+                texte.push_back({&r, *k, nummer});
             continue;
         }
         const std::vector<TStrecke> s = Strecken(r);

@@ -159,7 +159,8 @@ inline void MitFuelllinien(TText& t, TDC& dc, const std::string& text, const TRe
     const int breite = dc.GetTextExtent(text.c_str()).cx;
     int x = format & DT_CENTER ? r.left + (r.Width() - breite) / 2 : format & DT_RIGHT ? r.right - breite : r.left;
     const int oben = (format & DT_SINGLELINE) && (format & DT_VCENTER) ? r.top + (r.Height() - tm.tmHeight) / 2 : r.top;
-    const int linie = oben + tm.tmAscent + std::max(2, static_cast<int>(tm.tmDescent));
+    // A unit under the descenders, so that a value written on the line keeps its comma's tail.
+    const int linie = oben + tm.tmAscent + std::max(2, static_cast<int>(tm.tmDescent) + 1);
     const TPen vorher = dc.GetPen();
     dc.SelectObject(TPen(TColor::Black, 1));
     size_t i = 0;

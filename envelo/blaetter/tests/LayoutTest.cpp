@@ -4,6 +4,7 @@
 // shipped header and footer on a proof printed to PDF and read back.
 
 #include "BlattTestBasis.h"
+#include "Druckpruefung.h"
 
 #include "blaetter/TDatenWindow.h"
 #include "core/ByteImage.h"
@@ -31,6 +32,11 @@
 #include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Testbauteile.h"
+#include "blaetter/Einpassen.h"
+#include "dewpoint/glaser/TBauteilGlaser.h"
+#include "einstellungen/TBtGrafikGroessen.h"
+#include "einstellungen/TBtTextGroessen.h"
+#include "einstellungen/TUnterlegungsGroessen.h"
 #include "win/Profile.h"
 
 #include <QImage>
@@ -100,56 +106,15 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
-    // Every page of the sheet as the sheet window's printout puts it on the paper of the PDF
-    // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper
-    // gives them; each finding as "sheet, page n: what". LAYOUT_BILDER names a folder for the
-    // PDF of the printout, to look at its pages.
-    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false,
+    // Every page of the sheet as the sheet window's printout prints it, through the check.
+    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt,
                                                     std::vector<std::string>* seitentexte = nullptr)
     {
-        std::vector<std::string> b;
         w.BloeckeErfassen();
         w.SeitenUmbrechen();
-        const int seiten = w.Text->Seitenanzahl;
-        const TSize papier(4488, 6543); // [device pixels]
-        const auto ausdruck = [&]() -> std::unique_ptr<TBauphysPrintout> {
-            if (ausweis) return std::make_unique<TWBAusweisPrintOut>(nullptr, blatt.c_str(), &w, true);
-            return std::make_unique<TBauphysPrintout>(nullptr, blatt.c_str(), &w, true);
-        };
-        const std::unique_ptr<TBauphysPrintout> druck = ausdruck();
-        for (int seite = 1; seite <= seiten; ++seite) {
-            auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
-            const gdi::TRecordingBackend& aufnahme = *geraet;
-            TPrintDC dc(std::move(geraet));
-            druck->SetPrintParams(&dc, papier);
-            TRect r(0, 0, papier.cx, papier.cy);
-            dc.SaveDC();
-            druck->PrintPage(seite, r, 0);
-            dc.RestoreDC();
-            druck->SetPrintParams(nullptr, TSize());
-            // The printable area as the page maps it; the certificate's band fills the paper.
-            const double sx = double(papier.cx) / w.Text->Seitenbreite, sy = double(papier.cy) / w.Text->Seitenhoehe;
-            const TRect rahmen = ausweis ? TRect(0, 0, papier.cx, papier.cy)
-                                         : TRect(int(w.Druckbereich.left * sx), int(w.Druckbereich.top * sy),
-                                                 int(std::ceil(w.Druckbereich.right * sx)), int(std::ceil(w.Druckbereich.bottom * sy)));
-            if (seitentexte) {
-                std::string t;
-                for (const gdi::TRecord& r : aufnahme.Kept)
-                    if (r.Prim.Kind == gdi::TKind::Text) t += r.Prim.Text.Utf8 + "\n";
-                seitentexte->push_back(t);
-            }
-            for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
-                b.push_back(blatt + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
-        }
+        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte);
         w.Text->SichtbareSeite = 0;
         w.Text->ScrollPosition = 0;
-        if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
-            TPrinter drucker;
-            const std::unique_ptr<TBauphysPrintout> pdf = ausdruck();
-            drucker.PrintToPdf(*pdf, std::string(ablage) + "/" + blatt + ".pdf");
-            w.Text->SichtbareSeite = 0;
-            w.Text->ScrollPosition = 0;
-        }
         return b;
     }
     // A summer room of each edition with two windows, one behind a shading, computed; and a
@@ -317,7 +282,7 @@ TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
         auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "E", art));
         ASSERT_NE(w, nullptr);
         std::vector<std::string> seiten;
-        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, false, &seiten);
+        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, &seiten);
         EXPECT_TRUE(befunde.empty()) << Liste(befunde);
         ASSERT_EQ(seiten.size(), 1u);
         EXPECT_NE(seiten[0].find("ist kein Raum definiert."), std::string::npos) << seiten[0];
@@ -325,6 +290,67 @@ TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
         delete w;
     }
     ProcessPendingEvents();
+}
+
+// The notation of the printed pages, case by case, at the print scale (the page's layout units
+// on A4 at 600 dpi): formula cells with indices, Greek letters, the sum sign and the relations
+// between their row's rules, in the sheets' table font in rows of 14 units and in the plant
+// sheets' font in their rows; and the flux fractions of the condensation proof with indices
+// and the exponent of 10^6. No ink on a rule or a bar.
+TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
+{
+    const TSize papier(4488, 6543); // [device pixels]
+    const auto seite = [&](TPrintDC& dc) {
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(891, 1260));
+        dc.SetViewportExt(papier);
+    };
+    const char* const zellen[] = {
+        " A_N ", " Q_TW,WE,E ", " H_T' vorh. ", " q_h,TW,s ", " Phi_i ", " Theta_i,E ", " Delta U_WB ",
+        " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " (A_N) ", " Q''_P = Q_P/A_N ",
+    };
+    const struct {
+        const char* name;
+        TFont schrift;
+        int zeile; // [layout units]
+    } tabellen[] = {{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
+                    {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}};
+    std::string befunde;
+    for (const auto& t : tabellen) {
+        auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+        const gdi::TRecordingBackend& aufnahme = *geraet;
+        TPrintDC dc(std::move(geraet));
+        seite(dc);
+        dc.SelectObject(t.schrift);
+        int y = 100;
+        for (const char* z : zellen) {
+            dc.MoveTo(50, y), dc.LineTo(450, y);
+            dc.MoveTo(50, y + t.zeile), dc.LineTo(450, y + t.zeile);
+            einpassen::FormelEinpassen(dc, z, TRect(55, y, 445, y + t.zeile), DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+            y += t.zeile;
+        }
+        for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt))
+            befunde += std::string(t.name) + ": " + f.Beschreibung() + "\n";
+    }
+    // The fractions of both fluxes in symbols and in figures, as the proof sets them.
+    TBtGrafikGroessen gg;
+    TBtTextGroessen tg;
+    TUnterlegungsGroessen ug;
+    TBauteilGlaser glaser{&gg, &tg, &ug};
+    auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+    const gdi::TRecordingBackend& aufnahme = *geraet;
+    TPrintDC dc(std::move(geraet));
+    seite(dc);
+    dc.SelectObject(tg.Fonts[TBtTextGroessen::Formel]);
+    const TSize zeichen = dc.GetTextExtent("A");
+    dc.RestoreFont();
+    int y = 100 + 2 * zeichen.cy;
+    for (int art : {0, 1}) {
+        glaser.CalcTaupunkt(dc, glaser.FormelTaupunkt(dc, 50, y, zeichen, 3, art, 0), y, zeichen, 3, art, 0);
+        y += 3 * zeichen.cy;
+    }
+    for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt)) befunde += "fractions: " + f.Beschreibung() + "\n";
+    EXPECT_EQ(befunde, "");
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }

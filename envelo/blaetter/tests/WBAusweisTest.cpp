@@ -25,6 +25,7 @@
 #include "programm/OffeneFenster.h"
 #include "shell/TBauphysPrintout.h"
 #include "support/Layoutpruefung.h"
+#include "Druckpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
@@ -655,6 +656,10 @@ TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsI
                     }
                 EXPECT_EQ(kanten, 4);
             }
+            // And as the certificate's printout puts the pages on the paper.
+            std::string gedruckt;
+            for (const std::string& f : druckpruefung::Befunde(*w, "old certificate", true, std::nullopt)) gedruckt += f + "\n";
+            EXPECT_EQ(gedruckt, "");
         }
     }
 }
