@@ -217,6 +217,7 @@ void TForm1NWG::FormCreate()
         TEinstellungen werte;
         EinstellungenLesen(Einstellungsdatei, werte);
         Onlinehilfe = !werte.onlinehilfe_url.empty();
+        if (QAction* a = FindMenuItem(CM_MENUEONLINEHELP)) a->setEnabled(Onlinehilfe);
     }
     // 5.
     Mailbetreff = "NWG-Druckapplikation: lumo-Dateien";

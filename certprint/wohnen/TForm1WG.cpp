@@ -247,6 +247,7 @@ void TForm1WG::FormCreate()
         TEinstellungen werte;
         EinstellungenLesen(Einstellungsdatei, werte);
         Onlinehilfe = !werte.onlinehilfe_url.empty();
+        if (QAction* a = FindMenuItem(CM_MENUEONLINEHELP)) a->setEnabled(Onlinehilfe);
     }
     // 5.
     Mailtext = "certprint: lumo-Dateien";
