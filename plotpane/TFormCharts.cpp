@@ -214,8 +214,13 @@ void TFormCharts::changeEvent(QEvent* event)
     // "Diagramme" shows it again), and the owner stays on the screen.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     hide();
-    if (QWidget* besitzer = parentWidget() ? parentWidget()->window() : nullptr; besitzer && besitzer->isMinimized())
-        besitzer->showNormal();
+    // It comes back as it was: a maximised or full-screen owner stays so.
+    if (QWidget* besitzer = parentWidget() ? parentWidget()->window() : nullptr; besitzer && besitzer->isMinimized()) {
+        const Qt::WindowStates zustand = besitzer->windowState() & ~Qt::WindowMinimized;
+        if (zustand & Qt::WindowFullScreen) besitzer->showFullScreen();
+        else if (zustand & Qt::WindowMaximized) besitzer->showMaximized();
+        else besitzer->showNormal();
+    }
 }
 
 void TFormCharts::CBAbsolutBilanzClick()

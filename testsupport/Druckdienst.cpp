@@ -295,7 +295,15 @@ std::vector<std::string> TDruckdienst::Ausgaben(const std::string& name, size_t 
         if (dateien.size() >= anzahl || sekunden <= 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (std::chrono::steady_clock::now() < ende);
-    std::sort(dateien.begin(), dateien.end());
+    // In the order of the jobs: cups-pdf names each file after its job ("...-job_12.pdf").
+    const auto auftrag = [](const std::string& pfad) {
+        const size_t p = pfad.rfind("-job_");
+        return p == std::string::npos ? 0L : std::strtol(pfad.c_str() + p + 5, nullptr, 10);
+    };
+    std::sort(dateien.begin(), dateien.end(), [&](const std::string& a, const std::string& b) {
+        const long x = auftrag(a), y = auftrag(b);
+        return x != y ? x < y : a < b;
+    });
     return dateien;
 }
 

@@ -88,6 +88,13 @@ void TFormVerbrauchausweis::KlimaZeitraeumeAnzeigen()
         bis->ShowWindow(zeigen);
         if (hinterlegt) Aneinander({Label36, bis, Label39}, true);
     }
+    // The start page names the periods only where there are some.
+    if (TStatic* start = teil("LabelKlimaStart"))
+        start->SetCaption(hinterlegt ? "Zur Witterungsbereinigung des Energieverbrauchs sind die Klimafaktoren f\xFCr folgende "
+                                       "Abrechnungszeitr\xE4ume hinterlegt:"
+                                     : "Zur Witterungsbereinigung des Energieverbrauchs sind keine Klimafaktoren hinterlegt; "
+                                       "ohne Klimafaktor gilt 1,00.");
+    if (TStatic* rat = teil("LabelKlimaStart2")) rat->ShowWindow(zeigen);
     TStatic *info = teil("LabelKlimaInfo"), *bis = teil("LabelKlimaBis"), *ende = teil("LabelKlimaHinterlegt");
     if (info && bis && ende) {
         bis->ShowWindow(zeigen);
@@ -97,7 +104,9 @@ void TFormVerbrauchausweis::KlimaZeitraeumeAnzeigen()
             Aneinander({info, Label123, bis, Label125, ende}, false);
         } else {
             info->SetCaption("- Zur Witterungsbereinigung sind keine Klimafaktoren hinterlegt; ohne Klimafaktor gilt 1,00.");
-            if (QWidget* w = info->GetWidget()) w->adjustSize();
+            // As wide as its text, and as high as the template makes it: it stays above the grid.
+            if (auto* w = qobject_cast<QLabel*>(info->GetWidget()))
+                w->resize(w->fontMetrics().horizontalAdvance(w->text()) + 2, w->height());
         }
     }
 }

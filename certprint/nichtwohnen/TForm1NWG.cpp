@@ -213,6 +213,12 @@ void TForm1NWG::FormCreate()
     Listendatei = daten + "lumolist_NWG.ini";
     // 4. The settings are the user's own.
     Einstellungsdatei = certprint::Einstellungsdatei(true);
+    {
+        TEinstellungen werte;
+        EinstellungenLesen(Einstellungsdatei, werte);
+        Onlinehilfe = !werte.onlinehilfe_url.empty();
+        if (QAction* a = FindMenuItem(CM_MENUEONLINEHELP)) a->setEnabled(Onlinehilfe);
+    }
     // 5.
     Mailbetreff = "NWG-Druckapplikation: lumo-Dateien";
     // 6.
@@ -379,6 +385,11 @@ void TForm1NWG::EvCommandEnable(TCommandEnabler& ce)
     const UINT id = ce.GetId();
     if (std::find(std::begin(NWGTabellenbefehle), std::end(NWGTabellenbefehle), id) != std::end(NWGTabellenbefehle)) {
         ce.Enable(VexaCommons().TabelleAktiv);
+        return;
+    }
+    // The online help only with an address to open.
+    if (id == CM_MENUEONLINEHELP) {
+        ce.Enable(Onlinehilfe);
         return;
     }
     if (NWGBefehl(id)) {

@@ -239,6 +239,7 @@ public:
 
     // --- the form's state
     std::string Programmordner, Archivordner, VersandtOrdner, NichtVersandtOrdner, Einstellungsdatei, Listendatei;
+    bool Onlinehilfe = false; // the settings name an online help address
     std::string Mailbetreff, Hilfedatei;
     // The templates, coordinate files and arrow pictures (the program folder's "Vorlagen").
     std::string Vorlagenpfad;

@@ -188,6 +188,9 @@ TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
     EXPECT_EQ(F->FindMenuItem(CM_MENUEARCHIVOEFFNEN)->text().toStdString(), Utf8("Datei \xF6&ffnen ..."));
     EXPECT_TRUE(F->FindMenuItem(CM_MENUESPEICHERNUNTER)->isVisible());
     EXPECT_FALSE(F->FindMenuItem(CM_MENUTABZEILELOESCHEN)->isEnabled());
+    // No online help address is built in, so its entry is off rather than doing nothing.
+    ASSERT_NE(F->FindMenuItem(CM_MENUEONLINEHELP), nullptr);
+    EXPECT_FALSE(F->FindMenuItem(CM_MENUEONLINEHELP)->isEnabled());
     EXPECT_EQ(F->AktuelleArchivdatei, Basis.Ordnername + "hitzewacht/certprint/Archiv_NWG/.lumo");
     EXPECT_EQ(F->Einstellungsdatei, Basis.Ordnername + "hitzewacht/certprint/vexa.ini");
     EXPECT_EQ(F->InterfaceRelease, "2.0.4");

@@ -331,6 +331,9 @@ TEST_F(FormularWG, TheFormHasItsNinePagesMenusAndPresets)
         ASSERT_NE(f->FindMenuItem(id), nullptr) << id;
     EXPECT_TRUE(f->FindMenuItem(CM_MENUESPEICHERNUNTER)->isVisible());
     EXPECT_FALSE(f->FindMenuItem(CM_MENUTABZEILELOESCHEN)->isEnabled());
+    // No online help address is built in, so its entry is off rather than doing nothing.
+    ASSERT_NE(f->FindMenuItem(CM_MENUEONLINEHELP), nullptr);
+    EXPECT_FALSE(f->FindMenuItem(CM_MENUEONLINEHELP)->isEnabled());
     EXPECT_EQ(f->AktuelleArchivdatei, Basis.Ordnername + "hitzewacht/certprint/Archiv_WG/.lumo");
 }
 

@@ -243,6 +243,12 @@ void TForm1WG::FormCreate()
     VersandtOrdner = daten + "Versandte Dateien/";
     NichtVersandtOrdner = daten + "Nicht versandte Dateien/";
     Einstellungsdatei = certprint::Einstellungsdatei(false);
+    {
+        TEinstellungen werte;
+        EinstellungenLesen(Einstellungsdatei, werte);
+        Onlinehilfe = !werte.onlinehilfe_url.empty();
+        if (QAction* a = FindMenuItem(CM_MENUEONLINEHELP)) a->setEnabled(Onlinehilfe);
+    }
     // 5.
     Mailtext = "certprint: lumo-Dateien";
     // 6. A new services object, with the settings dialog of this form.
@@ -368,6 +374,11 @@ void TForm1WG::EvCommandEnable(TCommandEnabler& ce)
     const UINT id = ce.GetId();
     if (std::find(std::begin(Tabellenbefehle), std::end(Tabellenbefehle), id) != std::end(Tabellenbefehle)) {
         ce.Enable(VexaCommons().TabelleAktiv);
+        return;
+    }
+    // The online help only with an address to open.
+    if (id == CM_MENUEONLINEHELP) {
+        ce.Enable(Onlinehilfe);
         return;
     }
     if (Befehl(id)) {

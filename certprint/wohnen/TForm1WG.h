@@ -220,6 +220,7 @@ public:
 
     // --- the form's state
     std::string Programmordner, Archivordner, VersandtOrdner, NichtVersandtOrdner, Einstellungsdatei;
+    bool Onlinehilfe = false; // the settings name an online help address
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, LeseStatus, Hilfedatei;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string Mailtext;

@@ -10,6 +10,7 @@
 #include "model/TSWRaum.h"
 #include "normtables/TNormdaten.h"
 #include "toolbelt/QVRSprintf.h"
+#include "win/Codepage1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,13 @@ namespace
 TNachweisstatus Status(int16_t gespeichert) { return static_cast<TNachweisstatus>(gespeichert); }
 
 // A table's source as the reader wants it: without a trailing remark in brackets (the data
-// files note there that the values are not shipped).
+// files note there that the values are not shipped), in the program's texts' code page (the
+// data files are UTF-8).
 std::string Quellenname(std::string q)
 {
     if (!q.empty() && q.back() == ')')
         if (const size_t a = q.rfind(" ("); a != std::string::npos) q.erase(a);
-    return q;
+    return Utf8ToCp1252(q);
 }
 
 template <size_t N> std::array<double, N> Reihe(const double (&werte)[N])

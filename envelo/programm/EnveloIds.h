@@ -173,6 +173,7 @@ inline constexpr UINT IDS_PROJEKT_DRUCKEN = 7018;
 inline constexpr UINT IDS_PROJEKTDATEN_GEDRUCKT = 7019;
 inline constexpr UINT IDS_PROJEKT_WIRD_GESCHLOSSEN = 7020;
 inline constexpr UINT IDS_TASCHENRECHNER_FEHLT = 7022;
+inline constexpr UINT IDS_PROJEKTVERWALTUNG_FEHLT = 7146; // the launcher could not be started
 inline constexpr UINT IDS_TEMPORAERDATEI_FEHLER = 7052;
 inline constexpr UINT IDS_UEBERSCHREIBEN = 7053;
 inline constexpr UINT IDS_PROJEKTOEFFNEN = 7068;

@@ -249,7 +249,6 @@ void TProjektDialog::SetupWindow()
             flaeche->viewport()->installEventFilter(new TRadFilter(Context(), [this](int d) { EvMouseWheel(d); }));
     HuellZeile = 0;
     HuellflaechenBaumFuellen();
-    if (HuellBreiten[0] == 0) Huelle->SizeColumnsToContents();
     Huelle->ClearSelection();
     AufbauZeile = 0;
     BauteilaufbauBaumFuellen();
@@ -295,9 +294,12 @@ void TProjektDialog::SpaltenEinrichten()
         baum->SetBackgroundColor(TColor::White);
         if (!bilder.empty()) baum->SetImages(bilder);
     }
-    Huelle->SetColumns({spalte(HuellBreiten[0] > 0 ? HuellBreiten[0] : 100, false, Text(IDS_GEBAEUDEHUELLFLAECHEN)),
-                        spalte(HuellBreiten[0] > 0 ? HuellBreiten[1] : 100, false, Text(IDS_KURZNAME)),
-                        spalte(HuellBreiten[0] > 0 ? HuellBreiten[2] : 100, false, Text(IDS_TYP)),
+    // Without stored widths the columns start at nothing and the fill widens each to the widest
+    // text of every row, the rows of closed parents too, and to its head.
+    const bool gespeichert = HuellBreiten[0] > 0;
+    Huelle->SetColumns({spalte(gespeichert ? HuellBreiten[0] : 0, false, Text(IDS_GEBAEUDEHUELLFLAECHEN)),
+                        spalte(gespeichert ? HuellBreiten[1] : 0, false, Text(IDS_KURZNAME)),
+                        spalte(gespeichert ? HuellBreiten[2] : 0, false, Text(IDS_TYP)),
                         spalte(-1, true, Text(IDS_FLAECHE) + " [m\xb2]")});
     Aufbau->SetColumns({spalte(AufbauBreiten[0], false, Text(IDS_BAUTEILAUFBAUTEN)),
                         spalte(AufbauBreiten[1], true, "H\xfcllfl\xe4" "chenanteil"),

@@ -381,10 +381,15 @@ void bauphysMDIClient::CmSpeichernUnter()
     if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichernUnter());
 }
 
+// The launcher comes to the front; where none answers, the one beside this program is started
+// (on an argument list, no shell), once while it comes up.
 void bauphysMDIClient::CmProjektverwaltung()
 {
     ::SendMessage(HWND_BROADCAST, WM_PJVERW_NACH_VORNE, 0, 0);
-    SendProgramMessage(LauncherProgramm, WM_PJVERW_NACH_VORNE, 0, 0);
+    if (SendProgramMessage(LauncherProgramm, WM_PJVERW_NACH_VORNE, 0, 0) > 0) return;
+    if (Projektverwaltung.Laeuft()) return;
+    Projektverwaltung = ProgrammStarten(Zustand.ProgrammPfad + LauncherProgramm, {});
+    if (!Projektverwaltung.Gestartet()) Meldung(0, IDS_PROJEKTVERWALTUNG_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
 }
 
 void bauphysMDIClient::CmProjektfensterNachVorne()

@@ -11,6 +11,7 @@
 // program has no window for (the proofs' collection and the unused entry) stay disabled.
 
 #include "owl/CommonDialogs.h"
+#include "owl/Desktop.h"
 #include "owl/TMDI.h"
 
 #include <string>
@@ -100,6 +101,8 @@ public:
     void SWDatenblattAnzeigen(bool neueNorm);
 
 private:
+    // The launcher this program started when none answered, while it comes up.
+    TProzess Projektverwaltung;
     bool ProjektSchliessenFragen();
     bool KonvertierungLaeuft = false;
     void ProjektFensterAnlegen();

@@ -34,6 +34,7 @@
 #include "model/TRFenster.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
+#include "owl/TProgrammBotschaften.h"
 #include "win/Profile.h"
 #include "owl/TMDI.h"
 #include "owl/TWindow.h"
@@ -44,6 +45,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -842,6 +845,53 @@ TEST_F(TMenue, CalculatorOfTheSettingsTheProjectWindowAndTheNotices)
     EXPECT_EQ(Boxen[0].Titel, "Projekt drucken");
     EXPECT_EQ(Boxen[1].Titel, "Projekt schließen");
     EXPECT_TRUE(Zustand().ProjektOffen());
+}
+
+// "Projektverwaltung" brings a launcher that answers to the front and starts none; where none
+// answers, it starts the launcher beside the program, with no arguments and once while that one
+// comes up; where there is none to start, it says so.
+TEST_F(TMenue, ProjectManagementLeadsToTheLauncherAlways)
+{
+    namespace fs = std::filesystem;
+    const std::string vorher = Zustand().ProgrammPfad;
+    const std::string ordner = Datei("programm/"), spur = Datei("gestartet.txt");
+    fs::create_directories(ordner);
+    {
+        std::ofstream skript(ordner + LauncherProgramm);
+        skript << "#!/bin/sh\necho \"$#\" >> '" << spur << "'\nsleep 1\ntouch '" << spur << ".ende'\n";
+    }
+    fs::permissions(ordner + LauncherProgramm, fs::perms::owner_all);
+    Zustand().ProgrammPfad = ordner;
+    {
+        int vorne = 0;
+        TProgrammBotschaften launcher(LauncherProgramm, [&](const TProgrammBotschaft& m) {
+            vorne += m.Nachricht == WM_PJVERW_NACH_VORNE;
+            return LRESULT(1);
+        });
+        ASSERT_TRUE(launcher.Bereit());
+        Befehl(CM_PROJEKTVERWALTUNG);
+        EXPECT_EQ(vorne, 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(spur)) << "a launcher that answers is not started again";
+    Boxen.clear();
+    Befehl(CM_PROJEKTVERWALTUNG);
+    Befehl(CM_PROJEKTVERWALTUNG); // while the one started comes up
+    for (int i = 0; i < 250 && !fs::exists(spur); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(DateiInhalt(spur), "0\n") << "started once, with no arguments";
+    EXPECT_TRUE(Boxen.empty());
+    Zustand().ProgrammPfad = Datei("leer/");
+    // Once the one started has ended (seen within a few seconds), none is there to start.
+    for (int i = 0; i < 250 && !fs::exists(spur + ".ende"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 50 && Boxen.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Befehl(CM_PROJEKTVERWALTUNG);
+    }
+    EXPECT_EQ(DateiInhalt(spur), "0\n");
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Die Projektverwaltung konnte nicht gestartet werden.");
+    Zustand().ProgrammPfad = vorher;
 }
 
 } // namespace

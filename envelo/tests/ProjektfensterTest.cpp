@@ -25,6 +25,7 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/Grossprojekt.h"
 #include "support/Projektbau.h"
 
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -139,6 +141,64 @@ TEST_F(TProjektfenster, WindowSizeAndColumnWidthsComeFromTheIniOrTheirDefaults)
             EXPECT_EQ(Dialog().Aufbaubaum()->GetColumnWidth(0), 300);
             EXPECT_EQ(Dialog().Aufbaubaum()->GetColumnWidth(1), 250);
         }
+        Beenden();
+    }
+}
+
+// On a first start (no widths stored) every row of the envelope tree, opened by its arrow as the
+// user opens it (with Ctrl, which opens everything on a facade, in the large project), shows the
+// text of each cell within its column: on the sample with walls and windows placed on its
+// facades, and at 30,000 placements.
+TEST_F(TProjektfenster, OnAFirstStartEveryRowOpenedByItsArrowShowsItsCellsWhole)
+{
+    {
+        TGesamtProjekt g(Ordner);
+        ASSERT_EQ(g.Oeffnen(Projekt), DateiGelesen);
+        TProjekt& v = *g.AktVariante;
+        ASSERT_GE(v.Fassaden.GetItemsInContainer(), 2);
+        TRBauteil& wand = Bauteil(v, "Au\xdf" "enwand gegen Au\xdf" "enluft", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
+        TRFenster& tuer = Fenstertyp(v, "Terrassent\xfcr Holz", 1.3);
+        TPBauteil& sued = Platzieren(v, wand, *v.Fassaden.At(0), "Wand S\xfc" "d", 20);
+        Fenster(v, tuer, sued, *v.Fassaden.At(0), "Terrassent\xfcr EG", 1.0, 2.1);
+        TPBauteil& wohnen = Platzieren(v, wand, *v.Fassaden.At(1), "Wohnen EG", 15);
+        Fenster(v, tuer, wohnen, *v.Fassaden.At(1), "Zimmer OG", 1.2, 1.3);
+        for (TFassade* f : v.Fassaden) f->FassadeZusatz = 0;
+        sued.IstTraeger = wohnen.IstTraeger = 0;
+        ASSERT_TRUE(g.Speichern());
+    }
+    {
+        TGesamtProjekt g(Ordner);
+        auto* v = new TProjekt();
+        Grossprojekt(*v, 30000);
+        g.Varianten.Add(v);
+        ASSERT_TRUE(g.SpeichernAls(Datei("Gross.pbt")));
+    }
+    for (const auto& [datei, strg] : {std::pair{Projekt, false}, std::pair{Datei("Gross.pbt"), true}}) {
+        SCOPED_TRACE(datei);
+        fs::remove(Ini);
+        Starten(datei);
+        ASSERT_NE(Zustand().ProjektDialog, nullptr);
+        auto* baum = dynamic_cast<TTreeList*>(Dialog().Huellbaum());
+        ASSERT_NE(baum, nullptr);
+        auto* v = qobject_cast<QTreeView*>(baum->GetWidget());
+        ASSERT_NE(v, nullptr);
+        int geoeffnet = 0;
+        for (QPersistentModelIndex i = v->model()->index(0, 0); i.isValid(); i = v->indexBelow(i)) {
+            if (!v->model()->hasChildren(i) || v->isExpanded(i)) continue;
+            v->scrollTo(i);
+            const QRect r = v->visualRect(i);
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, strg ? Qt::ControlModifier : Qt::NoModifier,
+                              QPoint(r.left() - v->indentation() / 2, r.center().y()));
+            ProcessPendingEvents();
+            ASSERT_TRUE(i.isValid());
+            ASSERT_TRUE(v->isExpanded(i)) << i.data().toString().toStdString();
+            ++geoeffnet;
+        }
+        EXPECT_GE(geoeffnet, strg ? 8 : 4);
+        EXPECT_GE(baum->GetRowCount(), strg ? 45008 : 7);
+        std::string befunde;
+        for (const std::string& b : bildschirm::Baumbefunde(*v, "envelope tree")) befunde += "\n  " + b;
+        EXPECT_EQ(befunde, "");
         Beenden();
     }
 }

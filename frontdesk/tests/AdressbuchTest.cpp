@@ -14,6 +14,8 @@
 #include "verwaltung/ServiceDialog.h"
 #include "verwaltung/Start.h"
 
+#include "support/Bildschirmpruefung.h"
+
 #include "owl/Controls.h"
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
@@ -610,6 +612,47 @@ TEST_F(Adressbuch, TheServiceDialogSaysUpdatesComeWithThePackagesAndKeepsNoSwitc
     EXPECT_TRUE(d.GetWidget()->findChildren<QCheckBox*>().isEmpty());
     QTest::mouseClick(d.GetWidget()->findChild<QPushButton*>(), Qt::LeftButton);
     EXPECT_EQ(Wert(alterSchluessel, "SilentModeAllowed"), "<kein Schlüssel>");
+}
+
+// The service dialog offers only the addresses that are set: without any, neither the
+// information part nor the support part shows, and the dialog closes up around what stays;
+// the screen check finds nothing either way.
+TEST_F(Adressbuch, TheServiceDialogOffersOnlyTheAddressesThatAreSet)
+{
+    const struct {
+        const char* Ini;
+        std::vector<std::string> Gezeigt, Fehlt;
+    } faelle[] = {
+        {"", {"Aktualisierungen"}, {"Homepage", "e-Mail", "Software - Support", "Informationen und Bestellung"}},
+        {"[Hersteller]\nSupport=hilfe@hitzewacht.example\n", {"Software - Support", "hilfe@hitzewacht.example"},
+         {"Homepage", "Informationen und Bestellung", "Informationsadresse"}},
+        {"[Hersteller]\nHomepage=www.hitzewacht.example\n", {"Homepage:", "www.hitzewacht.example"},
+         {"Informationsadresse", "Software - Support"}},
+    };
+    int hoeheOhne = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Ini);
+        std::ofstream(U.Programm() + "frontdesk.ini") << f.Ini;
+        TOKBottomDlg d(nullptr, U.Programm(), &FrontdeskTestApp());
+        ASSERT_TRUE(d.Create());
+        d.GetWidget()->show();
+        QApplication::processEvents();
+        std::string texte;
+        for (const QLabel* l : d.GetWidget()->findChildren<QLabel*>())
+            if (l->isVisibleTo(d.GetWidget())) texte += l->text().toStdString() + "\n";
+        for (const std::string& t : f.Gezeigt) EXPECT_NE(texte.find(t), std::string::npos) << t << "\n" << texte;
+        for (const std::string& t : f.Fehlt) EXPECT_EQ(texte.find(t), std::string::npos) << t << "\n" << texte;
+        std::string befunde;
+        for (const std::string& b : bildschirm::Pruefen(*d.GetWidget(), "Service")) befunde += "\n  " + b;
+        EXPECT_EQ(befunde, "");
+        auto* ok = d.GetWidget()->findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        EXPECT_LE(ok->geometry().bottom(), d.GetWidget()->height());
+        if (!*f.Ini) hoeheOhne = d.GetWidget()->height();
+        else EXPECT_GT(d.GetWidget()->height(), hoeheOhne);
+        if (!*f.Ini) EXPECT_TRUE(RenderToPng(d, (fs::current_path() / "frontdesk_service_ohne_adressen.png").string()));
+        d.Destroy(IDCANCEL);
+    }
 }
 
 TEST_F(Adressbuch, PicturesOfTheManagerTheServiceDialogAndTheAboutBox)

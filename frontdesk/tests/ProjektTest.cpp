@@ -685,6 +685,28 @@ TEST_F(Projekt, TheRealProgramStartsOnTheProjectAndClosesWithIt)
     EXPECT_EQ(h.Shown().size(), 1u) << Texte(h);
 }
 
+// The shipped sample opens as any project: by its description file, and by the name of its
+// project file too, with no offer to convert it and no box; its name shows in the form.
+TEST_F(Projekt, TheShippedSampleOpensByItsDescriptionAndByItsName)
+{
+    TFormPjVerw& f = Machen();
+    const std::string beispiel = BEISPIELPROJEKT;
+    ASSERT_TRUE(fs::copy_file(beispiel, U.Ordner.Datei("Beispielhaus.pbt")));
+    ASSERT_TRUE(fs::copy_file(beispiel.substr(0, beispiel.size() - 4) + ".pbe", U.Ordner.Datei("Beispielhaus.pbe")));
+    for (const char* name : {"Beispielhaus.pbe", "Beispielhaus.pbt"}) {
+        SCOPED_TRACE(name);
+        TModalHandler h;
+        ASSERT_TRUE(f.OpenProject(U.Ordner.Datei(name)));
+        EXPECT_TRUE(f.ProjectOpen());
+        EXPECT_EQ(f.DescriptionPath(), U.Ordner.Datei("Beispielhaus.pbe"));
+        EXPECT_EQ(f.GetProjectPath(), U.Ordner.Datei("Beispielhaus.pbt"));
+        EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Beispielhaus");
+        EXPECT_TRUE(h.Shown().empty()) << Texte(h);
+        h.MessageBoxAnswer(IDOK);
+        f.Schlieen2Click();
+    }
+}
+
 namespace {
 
 // A description whose texts are longer than their edits take: the number (15 characters),

@@ -179,6 +179,10 @@ bool TFormPjVerw::OpenProject(const std::string& path)
     TBeschreibung gelesen;
     const int ergebnis = BeschreibungLesen(gelesen, path, true);
     if (ergebnis == BeschreibungProjektdatei) {
+        // A project of this program opened by its own name opens with the description beside it.
+        const std::string beschreibung = OhneEndung(path) + ".pbe";
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".pbt") == 0 && Existiert(beschreibung))
+            return OpenProject(beschreibung);
         // A project file (of the old program, or a project of this one): converted under a new name.
         if (ConvertWsvoProject(path)) return true;
         Meldung(GetHandle(), IDS_KONVERTIERUNG_ABGEBROCHEN, IDS_PROJEKT_OEFFNEN, MB_OK | MB_ICONWARNING);

@@ -5,6 +5,9 @@
 #include "owl/TDialog.h"
 
 #include <string>
+#include <vector>
+
+class QWidget;
 
 class TLinkLabel;
 
@@ -19,5 +22,6 @@ public:
     TLinkLabel *Homepage, *Mail, *Support;
 
 private:
+    void Zusammenruecken(const std::vector<QWidget*>& weg);
     std::string ProgrammOrdner;
 };

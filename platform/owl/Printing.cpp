@@ -100,18 +100,21 @@ std::vector<int> Seiten(const TPrintDialogData& d, int bis)
     } else {
         dazu(d.FromPage, d.ToPage);
     }
+    // The odd or even numbers among them, picked here once: the job carries no page set.
+    if (d.PageSet == 1 || d.PageSet == 2)
+        std::erase_if(seiten, [&](int s) { return (s % 2 == 0) == (d.PageSet == 1); });
     if (d.Reverse) std::reverse(seiten.begin(), seiten.end());
     return seiten;
 }
 
 // What Qt's print dialog does not take from the printer is put into it as it opens: the page
 // list as typed (the dialog shows a list as its span) and the pages per sheet (its properties
-// start on one page a sheet, and without them opened it hands one page a sheet on). The list
-// and the pages per sheet the user then accepts are read back here.
+// start on one page a sheet, and without them opened it hands one page a sheet on). The list,
+// the odd or even pages and the pages per sheet the user then accepts are read back here.
 class TDialogVorgaben : public QObject {
 public:
     TDialogVorgaben(QDialog& dialog, const TPrintDialogData& d)
-        : ProBlatt(std::max(1, d.PagesPerSheet)), Dialog(&dialog)
+        : ProBlatt(std::max(1, d.PagesPerSheet)), Satz(d.PageSet), Dialog(&dialog)
     {
         if (d.PageRange && !d.PageList.empty()) Liste = QString::fromStdString(d.PageList);
         QObject::connect(&dialog, &QDialog::accepted, this, [this] {
@@ -119,12 +122,18 @@ public:
             auto* zeile = Dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
             if (knopf && zeile && knopf->isChecked() && !QPageRanges::fromString(zeile->text()).isEmpty())
                 Getippt = zeile->text().trimmed().toStdString();
+            // The odd or even pages as the user chose them, the entries in Qt's order (every page,
+            // the odd, the even ones): the queue's "page-set" that Qt writes from them is turned
+            // for a list that begins on an even page, and goes before the run.
+            auto* satz = Dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+            Satz = satz && satz->isEnabled() && satz->currentIndex() >= 1 && satz->currentIndex() <= 2 ? satz->currentIndex() : 0;
         });
         qApp->installEventFilter(this);
     }
     ~TDialogVorgaben() override { qApp->removeEventFilter(this); }
 
     int ProBlatt;        // the pages per sheet, as last accepted
+    int Satz;            // every page (0), the odd (1) or the even ones (2), as accepted
     std::string Getippt; // the page list as typed, when the dialog was accepted with one
 
 protected:
@@ -172,6 +181,7 @@ private:
 void VorgabenLesen(TPrintDialogData& d, QPrinter& p, const TDialogVorgaben& v)
 {
     d.PagesPerSheet = v.ProBlatt;
+    d.PageSet = v.Satz;
     if (p.outputFormat() == QPrinter::NativeFormat)
         OptionSetzen(p, QStringLiteral("number-up"), v.ProBlatt > 1 ? QString::number(v.ProBlatt) : QString());
     if (d.PageRange && !v.Getippt.empty()) d.PageList = v.Getippt;
@@ -433,7 +443,8 @@ bool TPrinter::Run(TWindow* parent, TPrintout& printout, QPagedPaintDevice& devi
             if (!druckdienst::AuftragAbgelehnt())
                 if (const auto grund = druckdienst::AuftragZuruecknehmen(ziel, drucker->docName().toStdString()))
                     Melden(parent, "Der abgebrochene Druckauftrag konnte nicht aus der Warteschlange von „" + ziel +
-                                       "“ genommen werden.\n" + *grund);
+                                       "“ genommen werden.\n" + *grund +
+                                       "\nDer Auftrag bleibt dort angehalten und wird nicht gedruckt.");
         }
         OptionSetzen(*drucker, QStringLiteral("job-hold-until"), QString());
         return false;
@@ -472,7 +483,23 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             return false;
         }
     }
+    const std::string titel = Cp1252ToUtf8(printout.GetTitle());
+    drucker.setDocName(QString::fromStdString(titel));
     if (prompt) {
+        // Into a file, each printout proposes its own: the one chosen for it last, or its title
+        // in the folder of the last file.
+        if (!Setup.OutputFile.empty()) {
+            if (const auto d = Dateien.find(titel); d != Dateien.end()) {
+                Setup.OutputFile = d->second;
+            } else {
+                QString name = QString::fromStdString(titel).trimmed();
+                for (QChar& c : name)
+                    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
+                if (name.isEmpty()) name = QStringLiteral("Ausdruck");
+                Setup.OutputFile =
+                    QFileInfo(QString::fromStdString(Setup.OutputFile)).dir().filePath(name + QStringLiteral(".pdf")).toStdString();
+            }
+        }
         bool ok = false;
         if (TModalHandler* h = TModalHandler::Current()) {
             ok = h->RunPrintDialog(Setup);
@@ -500,10 +527,10 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             Error = 2;
             return false;
         }
+        if (!Setup.OutputFile.empty()) Dateien[titel] = Setup.OutputFile;
     } else {
         TakeSetup();
     }
-    drucker.setDocName(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
     const int bis = Setup.MaxPage > 0 ? Setup.MaxPage : 9999;
     const std::vector<int> seiten = Seiten(Setup, bis);
     const bool datei = drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
@@ -535,8 +562,10 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             Melden(parent, "Der Drucker „" + ziel + "“ ist nicht bereit.");
             return false;
         }
-        // The pages of a list are drawn here; the queue is not to pick from them again.
+        // The pages of a list, the odd or even ones of it, are drawn here; the queue is not to
+        // pick from them again.
         OptionSetzen(drucker, QStringLiteral("page-ranges"), QString());
+        OptionSetzen(drucker, QStringLiteral("page-set"), QString());
         const bool ok = Run(parent, printout, drucker, seiten, kopien);
         if (!ok && Error == 2) return false;
         if (!ok) {

@@ -11,6 +11,7 @@
 
 #include "gdi/Geometry.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct TPrintDialogData {
     bool Collate = true;
     bool PageRange = false;  // the user chose pages rather than all of them
     std::string PageList;    // the pages chosen as the dialog writes them ("2,5", "1-3,7"); empty: From..To
+    int PageSet = 0;         // of those pages: 0 every one, 1 the odd, 2 the even numbers
     std::string PrinterName; // UTF-8; empty: the default printer
     std::string OutputFile;  // UTF-8; non-empty: print into this PDF file
     bool Landscape = false;  // the page lies on its side (the printer set-up's choice)
@@ -109,6 +111,7 @@ private:
     void ReadDevice();   // the device's choices into the set-up
     std::unique_ptr<QPrinter> Printer;
     TPrintDialogData Setup;
+    std::map<std::string, std::string> Dateien; // the PDF file chosen last for each printout's title (UTF-8)
     int Printed = 0;
     int Error = 0;
 };

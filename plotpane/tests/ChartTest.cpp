@@ -268,23 +268,31 @@ TEST_F(TChart, VisibilityToggledHiddenAndShown)
 }
 
 // Minimised by the desktop (its owner with it, as a tool window's group goes): the chart hides
-// as its close button hides it, the owner is back on the screen, and the chart's command
-// shows it again.
+// as its close button hides it, the owner is back on the screen as it was, maximised or not,
+// and the chart's command shows it again.
 TEST_F(TChart, MinimisingHidesTheChartAndLeavesItsOwnerOnTheScreen)
 {
     ShowChart();
     ASSERT_TRUE(F->isVisible());
-    Besitzer->setWindowState(Qt::WindowMinimized);
-    F->setWindowState(Qt::WindowMinimized);
-    QApplication::processEvents();
-    EXPECT_FALSE(F->isVisible());
-    EXPECT_FALSE(F->isMinimized());
-    EXPECT_TRUE(Besitzer->isVisible());
-    EXPECT_FALSE(Besitzer->isMinimized());
-    EXPECT_EQ(ChartWindow().Sichtbar, 0);
-    ChartVisible(1);
-    EXPECT_TRUE(F->isVisible());
-    EXPECT_FALSE(F->isMinimized());
+    for (const bool maximiert : {false, true}) {
+        SCOPED_TRACE(maximiert ? "owner maximised" : "owner normal");
+        if (maximiert) Besitzer->showMaximized();
+        QApplication::processEvents();
+        const QSize groesse = Besitzer->size();
+        Besitzer->setWindowState(Besitzer->windowState() | Qt::WindowMinimized);
+        F->setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        EXPECT_FALSE(F->isVisible());
+        EXPECT_FALSE(F->isMinimized());
+        EXPECT_TRUE(Besitzer->isVisible());
+        EXPECT_FALSE(Besitzer->isMinimized());
+        EXPECT_EQ(Besitzer->isMaximized(), maximiert);
+        EXPECT_EQ(Besitzer->size(), groesse);
+        EXPECT_EQ(ChartWindow().Sichtbar, 0);
+        ChartVisible(1);
+        EXPECT_TRUE(F->isVisible());
+        EXPECT_FALSE(F->isMinimized());
+    }
 }
 
 TEST_F(TChart, AStoredPlacementIsTakenWithoutARedrawAndGivenBack)

@@ -18,6 +18,7 @@
 #include "model/TBaustoffDatei.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichTWW.h"
+#include "model/TBeschreibung.h"
 #include "model/TGesamtProjekt.h"
 #include "model/THuellErgebnis.h"
 #include "model/TRahmenDatei.h"
@@ -220,6 +221,8 @@ int main(int argc, char** argv)
         TGesamtProjekt g(o);
         Bauen(g, baustoffe, rahmen);
         if (!g.SpeichernAls(ziel)) return 1;
+        // The launcher's description file beside it, so that the launcher opens it as any project.
+        if (g.Beschreibung.Speichern((ordner / "Beispielhaus.pbe").c_str()) != DateiGeschrieben) return 1;
     } catch (const Fehler& f) {
         std::fprintf(stderr, "projektgen: %s\n", f.text.c_str());
         return 1;
@@ -229,6 +232,12 @@ int main(int argc, char** argv)
     if (zurueck.Oeffnen(ziel) != 0 || zurueck.Beschaedigt() || zurueck.Varianten.GetItemsInContainer() != 1 ||
         zurueck.Varianten[0]->PBauteile.GetItemsInContainer() != 7 || gemeldet) {
         std::fprintf(stderr, "projektgen: %s liest sich nicht zurück\n", ziel.c_str());
+        return 1;
+    }
+    TBeschreibung beschreibung;
+    if (beschreibung.Oeffnen((ordner / "Beispielhaus.pbe").c_str()) != DateiGelesen ||
+        std::string(beschreibung.Spalte1[0]) != "Beispielhaus") {
+        std::fprintf(stderr, "projektgen: Beispielhaus.pbe liest sich nicht zurück\n");
         return 1;
     }
     return 0;

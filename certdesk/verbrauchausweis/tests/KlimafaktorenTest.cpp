@@ -461,7 +461,7 @@ TEST(Klimafaktoren, AFactorButtonOpensTheMethodsDialogOnThePeriod)
 namespace {
 
 // A data folder without factor files: the note names no periods (no `" " bis " "`) and says
-// that none are stored.
+// that none are stored, above the grid; the start page says so too.
 TEST(Klimafaktoren, WithoutFactorFilesTheNoteSaysNoneAreStored)
 {
     App();
@@ -476,6 +476,16 @@ TEST(Klimafaktoren, WithoutFactorFilesTheNoteSaysNoneAreStored)
         EXPECT_EQ(w.GetDlgItemText(7442),
                   "- Zur Witterungsbereinigung sind keine Klimafaktoren hinterlegt; ohne Klimafaktor gilt 1,00.");
         EXPECT_FALSE(Sichtbar(w.ChildWithId(7446)));
+        // The note stands above the grid's head, not under it.
+        const QWidget* hinweis = w.ChildWithId(7442)->GetWidget();
+        const QWidget* raster = f.tbvPeriode->GetWidget();
+        EXPECT_LE(hinweis->mapTo(w.GetWidget(), QPoint(0, hinweis->height())).y(), raster->mapTo(w.GetWidget(), QPoint(0, 0)).y());
+        // The start page names no periods over an empty line and gives no advice on them.
+        Seite(f, "TabSheetStart");
+        EXPECT_EQ(w.GetDlgItemText(7448), "Zur Witterungsbereinigung des Energieverbrauchs sind keine Klimafaktoren hinterlegt; "
+                                          "ohne Klimafaktor gilt 1,00.");
+        EXPECT_FALSE(Sichtbar(w.ChildWithId(7449)));
+        EXPECT_FALSE(Sichtbar(f.Label36));
         Klick(f.BitBtnFertig);
     });
     ASSERT_TRUE(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0));

@@ -476,6 +476,17 @@ TEST(Bilanz, AMissingPlantTableIsNamedWithHowToAddIt)
     EXPECT_EQ(t.Fehlt[1].rfind("Normtabelle", 0), 0u) << t.Fehlt[1];
     EXPECT_NE(t.Fehlt[1].find("\"C"), std::string::npos) << t.Fehlt[1];
     EXPECT_EQ(t.Fehlt[1].find("(DIN"), std::string::npos) << "a long list without its sources: " << t.Fehlt[1];
+
+    // The example plants and the system combinations name their sources in German.
+    for (const auto& [verfahren, quelle] : {std::pair{int16_t(7), "(Beispielanlagen, Quelle mit den Werten einzutragen): "},
+                                            std::pair{int16_t(4), "(Regeln zur Datenaufnahme im Wohngeb\xe4udebestand (2007), "
+                                                                  "Tabelle der Systemkombinationen): "}}) {
+        h.v->Anlagenverfahren = verfahren;
+        ProjektNeuBerechnen(*h.v);
+        const TNachweisbegruendung b = NachweisBegruendung(*h.v);
+        ASSERT_EQ(b.Fehlt.size(), 2u) << verfahren;
+        EXPECT_NE(b.Fehlt[1].find(quelle), std::string::npos) << b.Fehlt[1];
+    }
 }
 
 // What a figure not computed leaves: the plant factor as the sheets print it and the lines of

@@ -672,7 +672,7 @@ TEST_F(TSeitenlistenTest, PrintAndPreviewKeepThePageAndShareThePrinter)
 }
 
 // The proof of the sample project printed to a real queue as an office prints it: landscape,
-// two pages per sheet, the pages "2,5": the queue gets one sheet with those two pages.
+// two pages per sheet, the pages "2,5": the queue gets one sheet with those two pages on it.
 TEST_F(TSeitenlistenTest, TheProofGoesToARealQueueWithWhatTheDialogChose)
 {
     TDruckdienst& dienst = TDruckdienst::Gemeinsam();
@@ -694,14 +694,15 @@ TEST_F(TSeitenlistenTest, TheProofGoesToARealQueueWithWhatTheDialogChose)
     EXPECT_EQ(App->Drucker->PagesPrinted(), 2);
     const auto aus = dienst.Ausgaben("hw_nachweis");
     ASSERT_EQ(aus.size(), 1u) << dienst.Protokoll();
-    FILE* p = ::popen(("pdfinfo '" + aus[0] + "' 2>/dev/null").c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char zeile[256];
-    int blaetter = 0;
-    while (std::fgets(zeile, sizeof zeile, p))
-        if (std::strncmp(zeile, "Pages:", 6) == 0) blaetter = std::atoi(zeile + 6);
-    ::pclose(p);
-    EXPECT_EQ(blaetter, 1);
+    // One sheet read back by its text: the contents page and the page of the plant assessment,
+    // each with its footer, not a blank sheet.
+    const auto blaetter = Druckblaetter(aus[0]);
+    ASSERT_EQ(blaetter.size(), 1u) << Beschreibung(blaetter);
+    EXPECT_EQ(blaetter[0].Seiten, (std::vector<int>{2, 5})) << Beschreibung(blaetter);
+    const std::string von = " von " + std::to_string(w->Text->Seitenanzahl);
+    for (const std::string& wort : {std::string("Inhalt"), std::string("Prim\xc3\xa4renergiebedarf und Anlagenbewertung"),
+                                    "Seite 2" + von, "Seite 5" + von})
+        EXPECT_NE(blaetter[0].Text.find(wort), std::string::npos) << wort << "\n" << blaetter[0].Text;
     Schliessen(w);
 }
 

@@ -6,6 +6,7 @@
 #include "gdi/TPrintDC.h"
 #include "support/Druckdienst.h"
 #include "support/TestDateien.h"
+#include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
 #include <QAbstractButton>
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -35,7 +37,7 @@ namespace {
 // Pages (two unless told), each with its number in large letters.
 class TSeiten : public TPrintout {
 public:
-    explicit TSeiten(int anzahl = 2) : TPrintout("Datenblatt"), Anzahl(anzahl) {}
+    explicit TSeiten(int anzahl = 2, const char* titel = "Datenblatt") : TPrintout(titel), Anzahl(anzahl) {}
     void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override
     {
         minPage = 1;
@@ -258,6 +260,7 @@ struct TWahl {
     bool Quer;
     int ProBlatt;
     int Kopien = 1;
+    int Satz = 0; // "Seiten": 0 every page, 1 the odd, 2 the even ones
     std::function<void(QWidget&)> VorDemDrucken;
 };
 
@@ -272,6 +275,21 @@ void ImDruckdialog(const TWahl& wahl)
             auto* liste = dialog.findChild<QLineEdit*>("pagesLineEdit");
             liste->clear();
             QTest::keyClicks(liste, QString::fromStdString(wahl.Seiten));
+        }
+        if (wahl.Satz) {
+            // By its text, English or German ("Odd Pages", "Ungerade Seiten"); the dialog is
+            // accepted whatever is found, so that a failure does not leave it open.
+            auto* satz = dialog.findChild<QComboBox*>("pageSetCombo");
+            EXPECT_TRUE(satz && satz->isEnabled());
+            int gefunden = -1;
+            for (int i = 0; satz && i < satz->count(); ++i) {
+                const QString t = satz->itemText(i).toLower();
+                const bool ungerade = t.startsWith("odd") || t.startsWith("ungerade");
+                const bool gerade = t.startsWith("even") || t.startsWith("gerade");
+                if ((wahl.Satz == 1 && ungerade) || (wahl.Satz == 2 && gerade)) gefunden = i;
+            }
+            EXPECT_GE(gefunden, 0);
+            if (gefunden >= 0) satz->setCurrentIndex(gefunden);
         }
         if (wahl.Kopien > 1) {
             dialog.findChild<QSpinBox*>("copies")->setValue(wahl.Kopien);
@@ -294,8 +312,9 @@ void ImDruckdialog(const TWahl& wahl)
 }
 
 // Qt's own print dialog, driven as a user drives it: the page lists, alone and with two pages
-// a sheet, upright and landscape; the queue prints exactly those pages in that order, once
-// each, and the printer object keeps what was chosen.
+// a sheet, upright and landscape, and the odd or even pages of lists of two runs; the queue
+// prints exactly those pages in that order, once each, and the printer object keeps what was
+// chosen.
 TEST_F(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
 {
     ASSERT_TRUE(Dienst.DruckerEinrichten("hw_echt")) << Dienst.Fehler();
@@ -305,6 +324,7 @@ TEST_F(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
         int ProBlatt;
         bool Quer;
         std::vector<std::vector<int>> Blaetter;
+        int Satz = 0;
     };
     const TFall faelle[] = {
         {"2,5", 1, false, {{2}, {5}}},
@@ -313,14 +333,19 @@ TEST_F(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
         {"2,5", 2, true, {{2, 5}}},
         {"3-4,7", 2, false, {{3, 4}, {7}}},
         {"1,3-4", 2, true, {{1, 3}, {4}}},
+        {"2-3,5-8", 1, false, {{2}, {6}, {8}}, 2},
+        {"1-2,4-7", 1, false, {{1}, {5}, {7}}, 1}, // Qt's dialog takes no page set with pages per sheet
     };
     size_t auftraege = 0;
     for (const TFall& f : faelle) {
-        SCOPED_TRACE(std::string(f.Seiten) + (f.Quer ? " quer" : " hoch") + " x" + std::to_string(f.ProBlatt));
-        ImDruckdialog({"hw_echt", f.Seiten, f.Quer, f.ProBlatt});
+        SCOPED_TRACE(std::string(f.Seiten) + (f.Quer ? " quer" : " hoch") + " x" + std::to_string(f.ProBlatt) +
+                     (f.Satz == 1 ? " ungerade" : f.Satz == 2 ? " gerade" : ""));
+        TWahl wahl{"hw_echt", f.Seiten, f.Quer, f.ProBlatt};
+        wahl.Satz = f.Satz;
+        ImDruckdialog(wahl);
         TPrinter drucker;
-        TSeiten sieben(7);
-        ASSERT_TRUE(drucker.Print(nullptr, sieben, true)) << drucker.GetError() << Dienst.Protokoll();
+        TSeiten acht(8);
+        ASSERT_TRUE(drucker.Print(nullptr, acht, true)) << drucker.GetError() << Dienst.Protokoll();
         const auto aus = Dienst.Ausgaben("hw_echt", ++auftraege);
         ASSERT_EQ(aus.size(), auftraege) << Dienst.Protokoll();
         const auto blaetter = Druckblaetter(aus.back());
@@ -336,6 +361,7 @@ TEST_F(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
         EXPECT_EQ(d.Landscape, f.Quer);
         EXPECT_EQ(d.PagesPerSheet, f.ProBlatt);
         EXPECT_EQ(d.PageList, f.Seiten);
+        EXPECT_EQ(d.PageSet, f.Satz);
         EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
     }
 }
@@ -389,6 +415,9 @@ TEST_F(PrintQueue, ACancelAfterTheFirstPageLeavesNoJobAtTheQueue)
             ASSERT_EQ(Meldungen.size(), 1u);
             EXPECT_NE(Meldungen[0].find("nicht aus der Warteschlange von „hw_festhalten“"), std::string::npos)
                 << Meldungen[0];
+            EXPECT_NE(Meldungen[0].find("bleibt dort angehalten und wird nicht gedruckt"), std::string::npos)
+                << Meldungen[0];
+            EXPECT_NE(Dienst.Auftraege(name), "") << "the job held at the queue";
         }
     }
 }
@@ -517,6 +546,63 @@ TEST_F(PrintQueue, TheNextDialogKeepsWhatWasChosen)
         EXPECT_EQ(blaetter[1].Seiten, (std::vector<int>{7})) << Beschreibung(blaetter);
         EXPECT_FALSE(blaetter[0].Gedreht) << "two landscape pages upright on the sheet";
     }
+}
+
+// Into a PDF file each printout proposes its own name in the dialog: the dialog opens with the
+// printer carrying this printout's title (Qt's proposal on a desktop), its title in the folder
+// of the last file after another printout's file, and the file chosen for it last when it is
+// printed again.
+TEST_F(PrintQueue, EachPrintoutProposesAFileOfItsOwn)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_datei")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    TTempOrdner ordner;
+    const std::string eigen = ordner.Datei("Übersicht eigen.pdf");
+    TPrinter drucker;
+    {
+        // A print to the queue first, so that the printer carries a title of its own.
+        ImDruckdialog({"hw_datei"});
+        TSeiten vorher(1, "W\xe4rmeschutznachweis");
+        ASSERT_TRUE(drucker.Print(nullptr, vorher, true)) << drucker.GetError();
+    }
+    struct TFall {
+        const char* Titel;
+        std::string Vorschlag; // the file the dialog proposes; empty: Qt's own proposal
+        std::string Gewaehlt;  // the file typed; empty: the proposal kept
+    };
+    const TFall faelle[] = {
+        {"Bauteil-\xdc" "bersicht", "", eigen},
+        {"W\xe4rmeschutznachweis", ordner.Datei("Wärmeschutznachweis.pdf"), ""},
+        {"Bauteil-\xdc" "bersicht", eigen, ""},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Titel);
+        std::string vorschlag, titel;
+        Sobald("QPrintDialog", [&](QWidget& dialog) {
+            titel = drucker.Device().docName().toStdString();
+            auto* liste = dialog.findChild<QComboBox*>("printers");
+            liste->setCurrentIndex(liste->count() - 1); // "Print to File (PDF)", as the user picks it
+            auto* name = dialog.findChild<QLineEdit*>("filename");
+            EXPECT_NE(name, nullptr);
+            if (name) vorschlag = name->text().toStdString();
+            if (name && !f.Gewaehlt.empty()) name->setText(QString::fromStdString(f.Gewaehlt));
+            // Qt's dialog asks before it lets an existing file be written over.
+            if (name && std::filesystem::exists(name->text().toStdString()))
+                Sobald("QMessageBox", [](QWidget& frage) {
+                    for (QAbstractButton* k : frage.findChildren<QAbstractButton*>())
+                        if (auto* b = frage.findChild<QDialogButtonBox*>(); b && b->buttonRole(k) == QDialogButtonBox::YesRole) k->click();
+                });
+            Knopf(dialog, QDialogButtonBox::AcceptRole)->click();
+        });
+        TSeiten seiten(1, f.Titel);
+        ASSERT_TRUE(drucker.Print(nullptr, seiten, true)) << drucker.GetError();
+        EXPECT_EQ(titel, Cp1252ToUtf8(f.Titel));
+        if (!f.Vorschlag.empty()) EXPECT_EQ(vorschlag, f.Vorschlag);
+        const std::string geschrieben = f.Gewaehlt.empty() ? vorschlag : f.Gewaehlt;
+        EXPECT_EQ(drucker.GetSetup().OutputFile, geschrieben);
+        EXPECT_NE(Text(geschrieben).find("Seite 1 von 1"), std::string::npos) << geschrieben;
+    }
+    EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
 }
 
 // A queue that refuses jobs, and a service without a printer: the user is told, nothing is
