@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "PrivatesHeim.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +16,9 @@
 template <class Schliessen> int QtBenchmarksAusfuehren(int argc, char** argv, Schliessen schliessen)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Without a runtime folder set, Qt would make one of its own in the temporary folder and
+    // leave it there: the program starts in a private home, which goes at its end.
+    if (!std::getenv("XDG_RUNTIME_DIR")) PrivatesHeim("qt_bench");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication qt(qtArgc, qtArgv);

@@ -160,6 +160,11 @@ void TEnveloTest::Starten(const std::string& kommandozeile, bool nachrichten)
     for (auto& t : texte) argv.push_back(t.data());
     SetProgramArguments(static_cast<int>(argv.size()), argv.data());
     App = std::make_unique<bauphysApp>(programm);
+    if (EchteBoxen) {
+        App->InitInstance();
+        if (nachrichten) ProcessPendingEvents();
+        return;
+    }
     // A test may script the dialogs of the start itself before it starts the program.
     if (!Dialoge) Dialoge = std::make_unique<TModalHandler>();
     SetMessageBoxHandler([this](HWND, const std::string& text, const std::string& titel, UINT typ) {

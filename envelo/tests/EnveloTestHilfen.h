@@ -38,6 +38,9 @@ protected:
     // the client's set-up; `nachrichten` then lets the message loop deliver what is posted.
     // The modal handler is made here unless the test made it before, to script the start.
     void Starten(const std::string& kommandozeile, bool nachrichten = true);
+    // Set before Starten: the program's own message boxes come up (Qt's), neither scripted
+    // nor recorded, and no modal handler is made.
+    bool EchteBoxen = false;
     void Beenden();
 
     struct TBox {

@@ -12,12 +12,16 @@
 
 #include "records/TDateiKopf.h"
 
+#include "owl/TFrameWindow.h"
 #include "owl/TMDI.h"
 #include "win/Profile.h"
 #include "win/Registry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -106,6 +110,42 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensBeforeTheMainWindowIsS
     EXPECT_TRUE(DateiInhalt(Datei("Notiz.pbt")) == "keine Projektdatei, nur Text\n");
     EXPECT_TRUE(DateiInhalt(Datei("Datenbanken/bs_anw.dat")) == alt);
     EXPECT_TRUE(Prozessende.empty());
+}
+
+// A message while the start opens the project comes up in front of the main window, which is
+// shown for it, with the splash gone: a real box, as the user meets it.
+TEST_F(TStart, AMessageWhileTheProjectOpensStandsInFrontOfTheShownMainWindow)
+{
+    DateiSchreiben(Datei("Notiz.pbt"), "keine Projektdatei, nur Text\n");
+    struct TGesehen {
+        QString Text;
+        bool Hauptfenster, Startbild;
+    };
+    std::vector<TGesehen> gesehen;
+    QTimer antworten;
+    QObject::connect(&antworten, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+        const TFrameWindow* rahmen = App ? App->GetMainWindow() : nullptr;
+        const TStartUpDialog* bild = App && App->MdiClient ? App->MdiClient->StartDialog : nullptr;
+        gesehen.push_back({box->text(), rahmen && rahmen->IsWindow() && rahmen->IsWindowVisible(),
+                           bild && bild->IsWindow() && bild->IsWindowVisible()});
+        box->buttons().front()->click();
+    });
+    antworten.start(10);
+    EchteBoxen = true;
+    Starten(Datei("Notiz.pbt"), false);
+    antworten.stop();
+
+    ASSERT_EQ(gesehen.size(), 2u);
+    EXPECT_TRUE(gesehen[0].Text.contains(QStringLiteral("Falsches Datei-Format"))) << gesehen[0].Text.toStdString();
+    for (const TGesehen& g : gesehen) {
+        EXPECT_TRUE(g.Hauptfenster) << g.Text.toStdString();
+        EXPECT_FALSE(g.Startbild) << g.Text.toStdString();
+    }
+    EXPECT_EQ(Zustand().Projekt(), nullptr);
+    ASSERT_NE(Rahmen(), nullptr);
+    EXPECT_TRUE(Rahmen()->IsWindowVisible());
 }
 
 // The start picture is on the screen before the libraries are read, painted once: a second
