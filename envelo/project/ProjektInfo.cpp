@@ -291,7 +291,12 @@ void TProjektDialog::ProjektdatenAnzeigen()
             const auto linie = [&](int ergebnis, UINT id, bool mitVersatz, const char* einzug = "") {
                 if (ergebnis == 2) zeile(einzug + Text(mitVersatz ? id + versatz : id));
             };
-            if (v->SWZuPruefen) linie(v->SWErgebnis, SommerNachweisOhneRaeume(*v) ? IDS_SOMMER_OHNE_RAUM : 7214, false);
+            // The summer proof counts as failed only where a room computed is above its limit; a room
+            // that proves nothing (no window) stands below with what the proof lacks.
+            const bool sommerVerfehlt = std::find(begruendung.NichtErfuellt.begin(), begruendung.NichtErfuellt.end(),
+                                                  std::string("Sommerlicher W\xe4rmeschutz")) != begruendung.NichtErfuellt.end();
+            if (v->SWZuPruefen && SommerNachweisOhneRaeume(*v)) linie(v->SWErgebnis, IDS_SOMMER_OHNE_RAUM, false);
+            else if (v->SWZuPruefen && sommerVerfehlt) linie(v->SWErgebnis, 7214, false);
             linie(v->ZaWaermebruecken, 7215, true);
             linie(v->ZaHeizkessel, 7216, false);
             linie(v->ZaCEKennzeichnung, 7217, true, "  ");

@@ -25,11 +25,13 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "support/Bildschirmpruefung.h"
 #include "support/Grossprojekt.h"
 #include "support/Projektbau.h"
 
 #include "controls/TTreeList.h"
+#include "core/ByteImage.h"
 #include "controls/TTreeListFake.h"
 #include "owl/Controls.h"
 #include "owl/TMDI.h"
@@ -1158,6 +1160,19 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(Dialog().Anforderungen,
               (std::vector<std::string>{"Jahres-Prim\xe4renergiebedarf QP''",
                                         "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))"}));
+    // A room without a window proves nothing: beside the failed Q_P'' it is named as not proved,
+    // never as a summer proof that failed.
+    auto* raum = new TSWRaum(true);
+    image::SetField(raum->Name, "Kind");
+    raum->NachweisMoeglich = 1;
+    raum->S = -1;
+    raum->Erfuellt = 0;
+    v.SWRaeume2003.Add(raum);
+    zeigen();
+    EXPECT_EQ(Dialog().Anforderungen,
+              (std::vector<std::string>{"Jahres-Prim\xe4renergiebedarf QP''",
+                                        "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: Raum 'Kind' ohne Fenster (EnEV \xa7" "3 (4))"}));
+    v.SWRaeume2003.Flush();
     v.QPDoppelStrichMax[0] = 100.0;
     v.PruefungQP[0] = v.PruefungGesamt[0] = 1;
     v.EnEVErfuellt = 1;
