@@ -9,10 +9,16 @@
 // done (its pixels flushed to the screen), not after the work queued behind it, such as
 // further windows exposed in the same turn of the event loop. With ERSTES_FENSTER_SCHLIESSEN
 // set, the window is closed there instead, as a person closes it, and the program ends on its
-// own (scripts/startschleife starts and closes the programs so).
+// own (scripts/startschleife starts and closes the programs so). With ERSTES_FENSTER_RUHE set,
+// the program ends later: at the first turn of the event loop after that window that finds
+// nothing to do and no paint pending, where a person can first click (a paint is pending while
+// a window's update timer runs or events wait in the queue; nothing waits once the loop would
+// block).
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -22,13 +28,15 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 namespace {
 
 class TErstesFenster : public QObject
 {
 public:
-    TErstesFenster(const char* titel, bool schliessen)
-        : Titel(titel ? QString::fromUtf8(titel) : QString()), Schliessen(schliessen)
+    TErstesFenster(const char* titel, bool schliessen, bool ruhe)
+        : Titel(titel ? QString::fromUtf8(titel) : QString()), Schliessen(schliessen), Ruhe(ruhe)
     {
     }
 
@@ -43,7 +51,7 @@ public:
                 Liefert = true;
                 QCoreApplication::instance()->notify(o, e);
                 Liefert = false;
-                if (Endet && !Schliessen) std::_Exit(0);
+                if (Endet && !Schliessen && !Ruhe) std::_Exit(0);
                 return true;
             }
         }
@@ -89,6 +97,10 @@ private:
     {
         if (Endet) return;
         Endet = true;
+        if (Ruhe) {
+            AufRuheWarten();
+            return;
+        }
         if (!Schliessen) {
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
             return;
@@ -107,8 +119,32 @@ private:
             Qt::QueuedConnection);
     }
 
+    // Ends the program at the first turn of the event loop that would wait with nothing to do.
+    // The glib loop announces every turn before it looks at its sources; whether one of them
+    // (the posted events, a timer due, the window system's socket) has work is asked of glib,
+    // which Qt has loaded. Qt's other loop announces only a turn that is going to wait.
+    void AufRuheWarten()
+    {
+        QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance();
+        if (!verteiler) std::_Exit(3);
+        using TAnstehend = int (*)(void*);
+        TAnstehend anstehend = nullptr;
+        if (QByteArray(verteiler->metaObject()->className()).contains("Glib")) {
+            anstehend = reinterpret_cast<TAnstehend>(::dlsym(RTLD_DEFAULT, "g_main_context_pending"));
+            if (!anstehend) std::_Exit(3);
+        }
+        QObject::connect(verteiler, &QAbstractEventDispatcher::aboutToBlock, this, [verteiler, anstehend] {
+            if (anstehend && anstehend(nullptr)) return;
+            // A window's paint waits on its update timer.
+            for (QWindow* w : QGuiApplication::allWindows())
+                if (!verteiler->registeredTimers(w).isEmpty()) return;
+            std::_Exit(0);
+        });
+    }
+
     QString Titel;
     bool Schliessen;
+    bool Ruhe;
     QSet<const QWindow*> Sichtbar;
     QSet<const QWindow*> Gemalt;
     bool Endet = false;
@@ -118,7 +154,8 @@ private:
 void Einrichten()
 {
     QCoreApplication::instance()->installEventFilter(
-        new TErstesFenster(std::getenv("ERSTES_FENSTER_TITEL"), std::getenv("ERSTES_FENSTER_SCHLIESSEN") != nullptr));
+        new TErstesFenster(std::getenv("ERSTES_FENSTER_TITEL"), std::getenv("ERSTES_FENSTER_SCHLIESSEN") != nullptr,
+                           std::getenv("ERSTES_FENSTER_RUHE") != nullptr));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 // the proof's panels): each program should reach its window within 1,25 times its time. envelo opens a copy of the sample project in the private folder, as a program ended
 // by the preloaded library leaves its project's lock file beside the project. The time taken is the processor time the child used (user and
 // system), which a machine busy with other work leaves as it is, where the time on the clock
-// may double; the clock's time is a counter.
+// may double; the clock's time is a counter. Each program is also timed to the first idle turn
+// of its event loop after that window with no paint pending (the benchmarks ending in _Ruhe),
+// which a second paint of the window, or another window painted behind it, moves out.
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +99,7 @@ std::vector<std::string>& Umgebung()
 // Starts the program with its output into /dev/null and waits up to 30 s for its end;
 // false when it could not be started, did not end in time or not with 0. sekunden receives
 // the processor time the program used [s].
-bool Starten(const std::vector<std::string>& aufruf, const std::string& zusatz, double& sekunden)
+bool Starten(const std::vector<std::string>& aufruf, const std::vector<std::string>& zusatz, double& sekunden)
 {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -108,8 +110,8 @@ bool Starten(const std::vector<std::string>& aufruf, const std::string& zusatz, 
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (std::string& e : Umgebung()) envp.push_back(e.data());
-    std::string eigene = zusatz;
-    if (!eigene.empty()) envp.push_back(eigene.data());
+    std::vector<std::string> eigene = zusatz;
+    for (std::string& e : eigene) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
@@ -129,8 +131,8 @@ bool Starten(const std::vector<std::string>& aufruf, const std::string& zusatz, 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// zusatz: one more variable of the child's environment, or none.
-void Programmstart(benchmark::State& state, std::vector<std::string> aufruf, const std::string& zusatz = {})
+// zusatz: more variables of the child's environment.
+void Programmstart(benchmark::State& state, const std::vector<std::string>& aufruf, const std::vector<std::string>& zusatz)
 {
     double uhr = 0; // [s]
     for (auto _ : state) {
@@ -146,32 +148,43 @@ void Programmstart(benchmark::State& state, std::vector<std::string> aufruf, con
     state.counters["Uhr_ms"] = benchmark::Counter(1000 * uhr, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartEinFenster(benchmark::State& state) { Programmstart(state, {EIN_FENSTER}); }
-BENCHMARK(BM_StartEinFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
+struct TStart {
+    const char* Name;
+    std::vector<std::string> Aufruf;
+    std::vector<std::string> Zusatz;
+};
 
-// The same window with a menu bar, a label and a status bar: what drawing any text costs.
-void BM_StartTextFenster(benchmark::State& state) { Programmstart(state, {TEXT_FENSTER}); }
-BENCHMARK(BM_StartTextFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// The yardstick: the calculation program's window parts in a bare Qt program, up to its MDI
-// child painted, as envelo is timed up to its project window.
-void BM_StartMdiFenster(benchmark::State& state) { Programmstart(state, {MDI_FENSTER}, "ERSTES_FENSTER_TITEL=Beispielhaus"); }
-BENCHMARK(BM_StartMdiFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_StartEnvelo(benchmark::State& state) { Programmstart(state, {Programme + "/envelo", Beispielprojekt()}); }
-BENCHMARK(BM_StartEnvelo)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-// Up to the sample project's window painted, the window the user opened the program for.
-void BM_StartEnveloProjektfenster(benchmark::State& state)
-{
-    Programmstart(state, {Programme + "/envelo", Beispielprojekt()}, "ERSTES_FENSTER_TITEL=Beispielhaus");
-}
-BENCHMARK(BM_StartEnveloProjektfenster)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_StartFrontdesk(benchmark::State& state) { Programmstart(state, {Programme + "/frontdesk"}); }
-BENCHMARK(BM_StartFrontdesk)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_StartCertprint(benchmark::State& state) { Programmstart(state, {Programme + "/certprint"}); }
-BENCHMARK(BM_StartCertprint)->Unit(benchmark::kMillisecond)->UseManualTime();
+// Each program twice: up to its window (BM_Start...), and up to the first turn of its event
+// loop after that window with nothing to do and no paint pending, where a person can first
+// click (BM_Start..._Ruhe: a program that paints its window once more after the first paint,
+// or paints another window behind it, takes that time there).
+const bool Angemeldet = [] {
+    const std::string titel = "ERSTES_FENSTER_TITEL=Beispielhaus";
+    const std::vector<TStart> starts = {
+        {"BM_StartEinFenster", {EIN_FENSTER}, {}},
+        // The same window with a menu bar, a label and a status bar: what drawing any text costs.
+        {"BM_StartTextFenster", {TEXT_FENSTER}, {}},
+        // The yardstick: the calculation program's window parts in a bare Qt program, up to its MDI
+        // child painted, as envelo is timed up to its project window.
+        {"BM_StartMdiFenster", {MDI_FENSTER}, {titel}},
+        {"BM_StartEnvelo", {Programme + "/envelo", Beispielprojekt()}, {}},
+        // Up to the sample project's window painted, the window the user opened the program for.
+        {"BM_StartEnveloProjektfenster", {Programme + "/envelo", Beispielprojekt()}, {titel}},
+        {"BM_StartFrontdesk", {Programme + "/frontdesk"}, {}},
+        {"BM_StartCertprint", {Programme + "/certprint"}, {}},
+    };
+    for (const TStart& s : starts)
+        for (const bool ruhe : {false, true}) {
+            std::vector<std::string> zusatz = s.Zusatz;
+            if (ruhe) zusatz.push_back("ERSTES_FENSTER_RUHE=1");
+            benchmark::RegisterBenchmark((std::string(s.Name) + (ruhe ? "_Ruhe" : "")).c_str(),
+                                         [aufruf = s.Aufruf, zusatz](benchmark::State& state) {
+                                             Programmstart(state, aufruf, zusatz);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime();
+        }
+    return true;
+}();
 
 } // namespace

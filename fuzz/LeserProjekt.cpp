@@ -301,12 +301,14 @@ std::vector<TMuster> AnlageneingabenMuster()
     v.BereicheHA[0]->AnteilErzeuger[0] = 0.75;
     v.BereicheTWW[0]->KollektorArt = 1;
     v.TraegerVorgabe = 1, v.eta_Vorgabe = 96.5, v.q_HE_Vorgabe = 1.5;
+    v.SK_Code1 = 3, v.SK_Code2 = 1, v.SK_Heizoel = 1;
     const std::string text = "[" + std::string(anlageneingaben::Sektion) + "]\n" + anlageneingaben::Abschnitt(*p);
     return {{text, {}, 0}};
 }
 
 // The bytes as the settings file beside a project of two variants: every value taken lies in
-// its range (a carrier of the table, an efficiency of 0 to 1000 %, finite shares), and the
+// its range (a carrier of the table, an efficiency of 0 to 1000 %, a system combination of
+// its lists, finite shares), and the
 // lines the inputs write read back to the same lines.
 Befund AnlageneingabenLesen(std::string_view d)
 {
@@ -321,6 +323,7 @@ Befund AnlageneingabenLesen(std::string_view d)
             frisch(*v->BereicheTWW[0], TBereichTWW());
             frisch(*v->BereicheLA[0], TBereichLA());
             v->TraegerVorgabe = 0, v->eta_Vorgabe = 0, v->q_HE_Vorgabe = 0;
+            v->SK_Code1 = v->SK_Code2 = 0, v->SK_Heizoel = 0;
         }
         return g;
     };
@@ -330,6 +333,8 @@ Befund AnlageneingabenLesen(std::string_view d)
     for (const TProjekt* v : p.Varianten) {
         if (v->TraegerVorgabe < 0 || v->TraegerVorgabe > 22) Verletzt("anlageneingaben", "a carrier outside the table was taken");
         if (!(v->eta_Vorgabe >= 0 && v->eta_Vorgabe <= 1000)) Verletzt("anlageneingaben", "an efficiency outside its range was taken");
+        if (v->SK_Code1 < 0 || v->SK_Code1 > 3 || v->SK_Code2 < 0 || v->SK_Code2 > 1 || v->SK_Heizoel > 1)
+            Verletzt("anlageneingaben", "a system combination outside its lists was taken");
         for (double a : v->BereicheHA[0]->AnteilErzeuger)
             if (!std::isfinite(a)) Verletzt("anlageneingaben", "a share taken is not finite");
     }

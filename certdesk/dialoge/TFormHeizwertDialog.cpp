@@ -21,7 +21,8 @@ using namespace heizwert_dialog;
 TFormHeizwertDialog::TFormHeizwertDialog(TWindow* parent) : TForm(parent, FormHeizwertDialog, &CertdeskModul())
 {
     // The template's names carry the dialog's suffix; the controls are known by their own names.
-    EditName = new TEdit(this, TemplateId("EditNameHW"), TextLaenge + 1);
+    // The carrier's name is shown whole and never read back.
+    EditName = new TEdit(this, TemplateId("EditNameHW"), 0);
     CBEinheit = new TComboBox(this, TemplateId("CBEinheitHW"));
     EditHeizwert = new TEdit(this, TemplateId("EditHeizwertHW"), TextLaenge + 1);
     EditPreis = new TEdit(this, TemplateId("EditPreisHW"), TextLaenge + 1);

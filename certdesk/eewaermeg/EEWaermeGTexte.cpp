@@ -2,6 +2,7 @@
 
 #include "certdesk/start/Certdesk.h"
 
+#include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "owl/TModule.h"
 #include "win/Codepage1252.h"
@@ -16,7 +17,6 @@ namespace {
 std::string W(const char* utf8) { return Utf8ToCp1252(utf8); }
 std::string F2(double v) { return QVR_format("%2.1lf", v); }
 std::string F3(double v) { return QVR_format("%3.2lf", v); }
-std::string F4(double v) { return QVR_format("%4.3lf", v); }
 std::string Tabelle(UINT id) { return CertdeskModul().LoadString(id); }
 template <size_t N>
 std::string Feld(const char (&text)[N])
@@ -135,15 +135,18 @@ std::string BeschreibungNutzung(const TEEWaermeGPruefung& p, int m)
     switch (m) {
     case mStrahlung:
         if (e.RGStrahlungDeckungsanteil != 1) break;
-        if (e.CBSolarKeymark)
+        if (e.CBSolarKeymark) {
+            // The two shares with the places that tell them apart.
+            const int n = EntscheidendeStellen(p.AperturVorhanden, p.AperturGefordert, 3);
+            const auto anteil = [n](double a) { return QVR_format("%4.*lf", n, a); };
             t = W(e.RBStrahlungWohngebaeude != 0 ? "Wohngebäude mit mehr als zwei Wohnungen"
                                                  : "Wohngebäude mit höchstens zwei Wohnungen") +
                 W("\n\nAperturfläche der Solarkollektoren: ") + F3(e.EditStrahlungAperturflaeche) + W(" m²") +
                 W("\nGebäudenutzfläche nach EnEV: ") + F3(e.EditStrahlungA_N) + W(" m²") +
-                W("\n\nVorhandene Aperturfläche der Solarkollektoren je m² Nutzfläche: ") + F4(p.AperturVorhanden) +
+                W("\n\nVorhandene Aperturfläche der Solarkollektoren je m² Nutzfläche: ") + anteil(p.AperturVorhanden) +
                 W(" m²") + W("\nZur Pflichterfüllung geforderte Aperturfläche der Solarkollektoren je m² Nutzfläche: ") +
-                F4(p.AperturGefordert) + W(" m²");
-        else
+                anteil(p.AperturGefordert) + W(" m²");
+        } else
             t = W("Die Solarkollektoren sind nicht mit dem europäischen Prüfzeichen \"Solar Keymark\" zertifiziert. "
                   "Die Nutzung der solaren Strahlungsenergie gilt somit nicht als Erfüllung der Pflicht nach § 3 Abs. 1.");
         break;

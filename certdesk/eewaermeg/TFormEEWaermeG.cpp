@@ -12,6 +12,7 @@
 #include "owl/PageControl.h"
 #include "owl/TModule.h"
 #include "report/TBerichtDokument.h"
+#include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
@@ -232,6 +233,7 @@ TFormEEWaermeG::TFormEEWaermeG(TWindow* parent)
     }
     OnClick(E("RGStrahlungDeckungsanteil"), [this](TWindow&) { RGStrahlungDeckungsanteilClick(); }, SkipWhileLoading);
     OnClick(E("RBStrahlungWohngebaeude"), [this](TWindow&) { RBStrahlungWohngebaeudeClick(); });
+    OnClick(E("CBSolarKeymark"), [this](TWindow&) { AperturflaecheBerechnen(); }, SkipWhileLoading);
     OnClick(E("RG_A_N_Kalorium"), [this](TWindow&) { RG_A_N_KaloriumClick(); });
     OnClick(E("CBGasBioKWKAnlage"), [this](TWindow&) { CBGasBioKWKAnlageClick(); });
     OnClick(E("CBGasBioErdgasqualitaet"), [this](TWindow&) { CBGasBioErdgasqualitaetClick(); });
@@ -620,10 +622,22 @@ void TFormEEWaermeG::AperturflaecheBerechnen()
     const double a = zahltext::FuehrendeZahl(flaeche->GetCaption()), n = zahltext::FuehrendeZahl(an->GetCaption());
     if (n > 0.001) AperturVorhanden = a / n;
     AperturAusreichend = AperturVorhanden >= AperturGefordert;
+    // Both shares with the places that tell them apart (0,03995 against 0,04000, not 0,040 twice).
+    const int stellen = EntscheidendeStellen(AperturVorhanden, AperturGefordert, 3);
     if (TEdit* spez = Edit("EditStrahlungSpezAperturflaeche"))
-        spez->SetCaption(zahltext::Format("%4.3lf", AperturVorhanden).c_str());
+        spez->SetCaption(zahltext::Format("%4.*lf", stellen, AperturVorhanden).c_str());
+    if (TEdit* gefordert = Edit("EditStrahlungSpezAperturflaecheGefordert"))
+        gefordert->SetCaption(zahltext::Format("%4.*lf", stellen, AperturGefordert).c_str());
+    // The verdict the declaration prints: collectors without the test mark, or no kind of
+    // residential building chosen, meet nothing whatever their area.
     if (auto* label = Feld<TStatic>("LabelAperturflaeche"))
-        label->SetText(AperturAusreichend
+        label->SetText(!Gesetzt("CBSolarKeymark")
+                           ? "Die Solarkollektoren sind nicht mit dem Pr\xFC" "fzeichen \"Solar Keymark\" zertifiziert, die "
+                             "Nutzungspflicht wird so nicht erf\xFCllt."
+                       : AperturGefordert <= 0
+                           ? "Ohne die Art des Wohngeb\xE4udes ist keine Aperturfl\xE4" "che gefordert, die Nutzungspflicht "
+                             "wird so nicht erf\xFCllt."
+                       : AperturAusreichend
                            ? "Die Nutzungspflicht wird durch eine gen\xFCgend gro\xDF" "e Fl\xE4" "che der Solarkollektoren erf\xFCllt."
                            : "Die Fl\xE4" "che der Solarkollektoren ist zu klein, die Nutzungspflicht wird nicht vollst\xE4ndig erf\xFCllt.");
 }

@@ -129,6 +129,24 @@ bool EingabenPruefen(const TVerbrauchausweisDaten& d, bool wohn)
         Frage(IDS_AUSWEIS_SPERRGRUND + static_cast<UINT>(d.VAnlagenHinweis[v]), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    // A demand certificate rates the existing state by its plant's e_P: without it the figures
+    // of page 2 would read as computed. Nothing is written; the message names what the proof lacks.
+    if (v >= 0 && (!std::isfinite(d.Ve_P[v]) || !std::isfinite(d.VQ_P[v]))) {
+        const char* was = !std::isfinite(d.Ve_P[v]) ? "die Anlagenaufwandszahl eP" : "der Prim\xe4renergiebedarf";
+        std::string text = std::string("Der Energieausweis kann nicht erstellt werden: ") + was + " der Variante \"" +
+                           std::string(d.VName[v], strnlen(d.VName[v], sizeof d.VName[v])) +
+                           "\" ist nicht berechnet.\n\nF\xfcr den Nachweis fehlt:";
+        const std::string fehlt(d.VNachweisFehlt[v], strnlen(d.VNachweisFehlt[v], sizeof d.VNachweisFehlt[v]));
+        size_t von = 0;
+        do {
+            const size_t bis = std::min(fehlt.find('\n', von), fehlt.size());
+            if (bis > von) text += "\n- " + fehlt.substr(von, bis - von);
+            von = bis + 1;
+        } while (von < fehlt.size());
+        if (fehlt.empty()) text += "\n- die Angaben, aus denen die Bilanz rechnet";
+        MessageBox(AnwendungsFenster(), text.c_str(), CertdeskText(IDS_EINGABEPRUEFUNG).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     const double flaeche = Verbrauchsergebnisse(d).Bezugsflaeche[0];
     if (!(flaeche >= 0.1) &&
         Frage(wohn ? IDS_AUSWEIS_OHNE_NUTZFLAECHE : IDS_AUSWEIS_OHNE_NETTOGRUNDFLAECHE, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)

@@ -394,6 +394,9 @@ void GebaeudetypUndAdresse(TAusweisFelder& v, const TVerbrauchausweisDaten& d, c
     v.SetFieldAsString("Adresse", Adresse(d));
 }
 
+// A variant of the comparison that the record does not hold.
+const char* const VarianteGeloescht = "Variante gel\xF6scht";
+
 // The saving in percent; a saving on a figure not known is not known either (NaN prints "--").
 double Einsparung(double vorschlag, double bestand)
 {
@@ -413,26 +416,38 @@ void EmpfehlungenFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, con
     v.SetFieldAsString("WeitereEmpfehlung", X(d.Empfehlungsschalter));
     Aussteller(v, d);
     v.SetFieldAsString("Datum", Datum(d.DateTimeAusstell));
-    // The comparison of the existing state with the proposals, on the calculated demand only;
-    // a variant index beyond the 30 leaves its column unwritten.
+    // The comparison of the existing state with the proposals, on the calculated demand only.
+    // A variant the record does not hold (deleted in the project after the certificate took it,
+    // or an index beyond the 30) is named in its column's first row and has no figures; without
+    // the existing state no saving is written.
+    if (d.RGEnergieausweis >= 2 || !(d.CheckBoxVariante1 || d.CheckBoxVariante2)) return;
     const int b = Variantenindex(d.Ausweisvarianten[0]);
-    if (d.RGEnergieausweis >= 2 || !(d.CheckBoxVariante1 || d.CheckBoxVariante2) || b < 0) return;
-    v.SetFieldAsString("MV21", C("%2.1lf", d.VQ_P[b]));
-    v.SetFieldAsString("MV41", C("%2.1lf", d.VQ_E[b]));
-    v.SetFieldAsString("MV61", C("%2.1lf", d.VEmission[b]));
-    bool emissionUnbekannt = !std::isfinite(d.VEmission[b]);
+    bool emissionUnbekannt = false;
+    if (b < 0)
+        v.SetFieldAsString("MV11", VarianteGeloescht);
+    else {
+        v.SetFieldAsString("MV21", C("%2.1lf", d.VQ_P[b]));
+        v.SetFieldAsString("MV41", C("%2.1lf", d.VQ_E[b]));
+        v.SetFieldAsString("MV61", C("%2.1lf", d.VEmission[b]));
+        emissionUnbekannt = !std::isfinite(d.VEmission[b]);
+    }
     for (int p = 1; p <= 2; ++p) {
+        if (!(p == 1 ? d.CheckBoxVariante1 : d.CheckBoxVariante2)) continue;
         const int m = Variantenindex(d.Ausweisvarianten[p]);
-        if (!(p == 1 ? d.CheckBoxVariante1 : d.CheckBoxVariante2) || m < 0) continue;
         const std::string s = std::to_string(p + 1);
+        if (m < 0) {
+            v.SetFieldAsString("MV1" + s, VarianteGeloescht);
+            continue;
+        }
         v.SetFieldAsString("MV1" + s, Feldtext(d.VName[m]));
         v.SetFieldAsString("MV2" + s, C("%2.1lf", d.VQ_P[m]));
-        v.SetFieldAsString("MV3" + s, C("%2.1lf", Einsparung(d.VQ_P[m], d.VQ_P[b])));
         v.SetFieldAsString("MV4" + s, C("%2.1lf", d.VQ_E[m]));
-        v.SetFieldAsString("MV5" + s, C("%2.1lf", Einsparung(d.VQ_E[m], d.VQ_E[b])));
         v.SetFieldAsString("MV6" + s, C("%2.1lf", d.VEmission[m]));
-        v.SetFieldAsString("MV7" + s, C("%2.1lf", Einsparung(d.VEmission[m], d.VEmission[b])));
         emissionUnbekannt = emissionUnbekannt || !std::isfinite(d.VEmission[m]);
+        if (b < 0) continue;
+        v.SetFieldAsString("MV3" + s, C("%2.1lf", Einsparung(d.VQ_P[m], d.VQ_P[b])));
+        v.SetFieldAsString("MV5" + s, C("%2.1lf", Einsparung(d.VQ_E[m], d.VQ_E[b])));
+        v.SetFieldAsString("MV7" + s, C("%2.1lf", Einsparung(d.VEmission[m], d.VEmission[b])));
     }
     if (emissionUnbekannt) v.SetFieldAsString("EmissionHinweis", EmissionsfaktorenFehlen);
 }

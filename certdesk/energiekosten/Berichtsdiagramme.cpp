@@ -96,11 +96,16 @@ bool Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& 
     e.ChartDataAddLegend(daten, "Bestand");
     e.ChartDataAddValue(daten, 0, wertVon(bestand, Bestand));
     e.SetChartBarWidthFactor(1.2);
-    e.ChartDataSetColor(daten, 0, TColor(208, 50, 50));
+    // The existing state red, each proposal's column in a colour of its own, each named under it.
+    static const TColor Vorschlagsfarben[10] = {TColor(46, 117, 182), TColor(84, 160, 64), TColor(237, 170, 40),
+                                                TColor(128, 82, 160), TColor(40, 160, 160), TColor(120, 120, 120),
+                                                TColor(30, 60, 110), TColor(170, 110, 50), TColor(150, 200, 90),
+                                                TColor(200, 90, 150)};
+    e.ChartDataSetColor(daten, 0, TColor(200, 40, 40));
     int spalte = 1;
     for (int k = 0; k < 10; ++k) {
-        e.ChartDataSetColor(daten, k + 1, TColor(208, 50 + 17 * (k + 1), 50));
         if (!VorschlagGenutzt(d, k)) continue;
+        e.ChartDataSetColor(daten, spalte, Vorschlagsfarben[spalte - 1]);
         e.ChartDataAddLegend(daten, zahltext::Format("Vorschlag %d", k + 1));
         e.ChartDataAddValue(daten, spalte++, wertVon(Variante(d, k + 1), k));
     }
@@ -109,7 +114,9 @@ bool Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& 
     const TRect& r = Plaetze[platz - 1];
     const std::string vorher = e.ChartFootNote();
     if (unbekannt && hinweis) e.SetChartFootNote(EmissionsfaktorenFehlen);
+    e.SetChartColumnLabels(true);
     e.Chart(r.left, r.top, r.right, r.bottom, daten, 5);
+    e.SetChartColumnLabels(false);
     e.SetChartFootNote(vorher);
     return unbekannt;
 }

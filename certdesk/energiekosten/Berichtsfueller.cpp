@@ -17,6 +17,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -242,6 +243,41 @@ void VorschlagBeschreibungFuellen(TFormEnergiekosten& f, TBerichtVorlage* v)
     for (int i = 0; i < 4; ++i) Setzen(v, N("Beschreibung", i + 1), Text(f.Daten->MemoModBeschreibung[i]));
 }
 
+std::array<int, 7> Anforderungsurteile(const TEnergiekostenDaten& d, int var, double qpIst)
+{
+    std::array<int, 7> u{};
+    if (var < 0 || var >= TEnergiekostenDaten::Varianten) return u;
+    const auto berechnet = [](double x) { return std::isfinite(x) && x > 0; };
+    // A figure or a limit not computed judges nothing.
+    const auto urteil = [&](double ist, double grenze) {
+        if (!berechnet(ist) || !berechnet(grenze)) return NichtBeurteilt;
+        return ist <= grenze ? Erfuellt : Verfehlt;
+    };
+    const auto beide = [](int a, int b) {
+        if (a == NichtBeurteilt || b == NichtBeurteilt) return NichtBeurteilt;
+        return a == Erfuellt && b == Erfuellt ? Erfuellt : Verfehlt;
+    };
+    // Without a primary-energy requirement (76 % of the transmission limit instead) neither the
+    // primary-energy rows nor the efficiency houses, which need both, are judged.
+    const bool mitQP = d.VRegel76[var] == 0;
+    const double ht = d.VHTStrich[var]; // [W/(m2K)]
+    const int qpNeubau = mitQP ? urteil(qpIst, d.VQPBand[1][var]) : NichtBeurteilt;
+    const int qpSanierung = mitQP ? urteil(qpIst, d.VQPBand[0][var]) : NichtBeurteilt;
+    u[0] = qpNeubau;
+    u[1] = urteil(ht, d.VHTBand[1][var]);
+    u[2] = qpSanierung;
+    u[3] = urteil(ht, d.VHTBand[0][var]);
+    // The components: missed when one misses its requirement, met when one has one and none misses.
+    const int anzahl = std::clamp(static_cast<int>(d.VAnzahlEintraege[var]), 0, TEnergiekostenDaten::Eintraege);
+    for (int j = 0; j < anzahl; ++j) {
+        if (d.EAnforderung[j][var] == 2) u[4] = Verfehlt;
+        else if (d.EAnforderung[j][var] == 1 && u[4] == NichtBeurteilt) u[4] = Erfuellt;
+    }
+    u[5] = mitQP ? beide(urteil(qpIst, d.VQPBand[4][var]), urteil(ht, d.VHTBand[4][var])) : NichtBeurteilt;
+    u[6] = mitQP ? beide(urteil(qpIst, d.VQPBand[5][var]), urteil(ht, d.VHTBand[5][var])) : NichtBeurteilt;
+    return u;
+}
+
 void AnforderungenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s)
 {
     Setzen(v, "Kopfzeile2", Kopfzeile2(s));
@@ -268,12 +304,29 @@ void AnforderungenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s)
            ohneQP ? "Neubau-Niveau (=100%) bedeutet hier: 76% des H\xF6" "chstwert des Transmissionsverlusts der Tabelle 1 "
                     "(EnEV, Anlage 1)."
                   : "");
-    for (int n = 1; n <= 4; ++n) {
-        const int m = d.VMarken[n - 1][var];
-        Setzen(v, N("Sanierung1", n), m == 2 ? "X" : "");
-        Setzen(v, N("Sanierung2", n), m == 1 ? "X" : "");
+    const auto urteile = Anforderungsurteile(d, var, ZustandPrimaerenergieSpez(d, Slot(s)));
+    for (int n = 1; n <= 7; ++n) {
+        Setzen(v, N("Sanierung1", n), urteile[n - 1] == Erfuellt ? "X" : "");
+        Setzen(v, N("Sanierung2", n), urteile[n - 1] == Verfehlt ? "X" : "");
     }
-    for (int n = 5; n <= 7; ++n) Setzen(v, N("Sanierung1", n), d.VMarken[n - 1][var] == 1 ? "X" : "");
+    // The variant manager's marks say what the variant renovates, not what it meets: they stand
+    // under their own labels below the table.
+    std::string marken = "Sanierung ber\xFC" "cksichtigt (Variantenmanager): ";
+    static const char* const Bauteile[7] = {"Dach", "Au\xDF" "enwand", "Fenster", "Unt. Geb.-Abschluss", "Heizung",
+                                            "Warmwasser", "L\xFC" "ftungsanlage"};
+    for (int m = 0; m < 7; ++m) {
+        const int wert = d.VMarken[m][var];
+        const char* stufe = wert == 0 ? "nein" : wert == 2 && m < 4 ? "ja" : wert == 1 && m < 4 ? "teilw." : wert == 1 ? "ja" : "--";
+        marken += zahltext::Format("%s%s: %s", m ? ", " : "", Bauteile[m], stufe);
+    }
+    Setzen(v, "Sanierungsmarken", marken);
+}
+
+void OhneVarianteFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int k)
+{
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    SeitenkopfFuellen(f, v);
+    Setzen(v, "Vorschlag", zahltext::Format("Vorschlag %d: Variante gel\xF6scht", k + 1));
 }
 
 int BauteillisteSchreiben(TFormEnergiekosten& f, TBerichtVorlage* v, int s, int erster)
@@ -401,7 +454,8 @@ bool ModernisierungKostenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int 
 {
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     BedarfskostenTabelleFuellen(d, v, k);
     Setzen(v, "Einsparung", Tb("%1.0lf%s", Einsparung(d, k), " \x80"));
     const std::vector<int> m = Massnahmen(d, k);
@@ -426,7 +480,8 @@ void ModernisierungFortsetzungFuellen(TFormEnergiekosten& f, TBerichtVorlage* v,
 {
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     const std::vector<int> m = Massnahmen(d, k);
     double uebertrag = 0;
     for (size_t i = 0; i < std::min<size_t>(m.size(), 4); ++i) uebertrag += d.ModBetrag[m[i]];
@@ -489,7 +544,8 @@ void WirtschaftlichkeitFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int k)
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
     const int q = Zinsindex(d, k);
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     Setzen(v, "Preissteigerung", Tb("%3.2lf%s", d.Tarif1[q] * 100, " %"));
     Setzen(v, "Zinseinsp", Tb("%3.2lf%s", d.Tarif2[q] * 100, " %"));
     Setzen(v, "ZinsInv", Tb("%3.2lf%s", d.Tarif3[q] * 100, " %"));

@@ -269,7 +269,7 @@ bool TBau::Bauen(bool unterschrift)
     if (Teil(Bedarf) && !BilanzSeite(0)) return false;
     if (Teil(Modern)) {
         if (Teil(ModernSpar)) {
-            Eintrag("Energiesparmassnahmen", true);
+            Eintrag("Energiesparma\xDFnahmen", true);
             const bool ok =
                 D.ExterneTexte[4]
                     ? RtfSeiten("EBeratungRTFVorschlaege.tpl", "EBeratungRahmen.tpl", {4, 5, 6, 7}, true)
@@ -278,13 +278,24 @@ bool TBau::Bauen(bool unterschrift)
         }
         bool genutzt = false;
         for (int k = 0; k < 10; ++k) {
+            // A proposal used whose variant is gone is named in its place, with no figures.
+            if (k < Vorschlagszahl(D) && D.Vorschlagsmarken[k] && Variante(D, k + 1) < 0) {
+                Eintrag("Modernisierungsvorschlag " + std::to_string(k + 1), true);
+                if (!Seite("EBeratungOhneVariante.tpl", [&](TBerichtVorlage* v) { OhneVarianteFuellen(F, v, k); }))
+                    return false;
+                continue;
+            }
             if (!VorschlagGenutzt(D, k)) continue;
             genutzt = true;
             if (!Vorschlag(k)) return false;
         }
         if (genutzt && Teil(ModernVergleich) && !Vergleich()) return false;
-        if (genutzt && D.CBEBerichtModernBewertung) {
-            Eintrag("Bewertung der Massnahmen", true);
+        // The assessment has its page when there is a text: an RTF file chosen, or the typed text
+        // holding more than blanks and line breaks.
+        const std::string bewertung = Text(D.MemoBewertungMod);
+        const bool bewertet = D.ExterneTexte[8] || bewertung.find_first_not_of(" \t\r\n") != std::string::npos;
+        if (genutzt && D.CBEBerichtModernBewertung && bewertet) {
+            Eintrag("Bewertung der Ma\xDFnahmen", true);
             const bool ok = D.ExterneTexte[8]
                                 ? RtfSeiten("EBeratungRTF.tpl", "EBeratungErgebnisRahmen.tpl", {8}, false)
                                 : Seite("EBeratungErgebnis.tpl", [&](TBerichtVorlage* v) { ErgebnisFuellen(F, v); });

@@ -7,6 +7,7 @@
 
 #include "entry/TEnergiekostenDaten.h"
 
+#include <array>
 #include <string>
 
 class TBerichtDokument;
@@ -42,6 +43,14 @@ int InhaltsverzeichnisSchreiben(TFormEnergiekosten& f, TBerichtVorlage* v, int e
 void ZustandBeschreibungFuellen(TFormEnergiekosten& f, TBerichtVorlage* v);
 void VorschlagBeschreibungFuellen(TFormEnergiekosten& f, TBerichtVorlage* v);
 void AnforderungenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s);
+// The seven rows of the overview's "Erfüllung der Anforderungen" for variant var, judged from
+// its computed Q_P'' (qpIst [kWh/(m2a)]), H_T' and components against the limits of the page's
+// bars: primary energy and transmission at the new-building level, the same + 40 %, the
+// components, the two efficiency houses.
+enum { NichtBeurteilt = 0, Erfuellt = 1, Verfehlt = 2 };
+std::array<int, 7> Anforderungsurteile(const TEnergiekostenDaten& d, int var, double qpIst);
+// The page of proposal k whose variant was deleted in the project after the report took it.
+void OhneVarianteFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int k);
 int BauteillisteSchreiben(TFormEnergiekosten& f, TBerichtVorlage* v, int s, int erster);
 void AnlagentechnikFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s);
 void VerbrauchFuellen(TFormEnergiekosten& f, TBerichtVorlage* v);

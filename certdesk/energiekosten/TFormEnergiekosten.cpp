@@ -92,6 +92,7 @@ constexpr UINT IDS_BERICHT = 159, IDS_RTF_BEARBEITEN = 161, IDS_RTF_KEINE_ANWEND
 constexpr int Einheiten = 6;
 const char* const Endung = "Eb"; // every name of the form's script ends so
 const char* const Euro = "\x80";
+const char* const VarianteGeloescht = "Variante gel\xF6scht"; // a proposal whose variant the project no longer has
 const char* const Bilder[7] = {"gruengruengruen.png", "gruengruengelb.png", "gruengelbgelb.png", "gelbgelbrot.png",
                                "gelbrotrot.png",      "rotrotrot.png",      "gelbgelbgelb.png"};
 const char* const Fotos[5] = {"", "1", "2", "3", "4"};
@@ -272,6 +273,15 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
         g.Column(betrag).Decimals = 2;
         g.Column(betrag).DisplayFormat = std::string(",0.00 ") + Euro;
         g.Column(betrag).Width = 90;
+        if (!ist)
+            // An investment is no income: a cost below 0 is refused with a word.
+            g.Column(betrag).OnValidate = [](TBandedTableView&, int, int, std::string& t, bool& gueltig, std::string& fehler) {
+                const size_t a = t.find_first_not_of(' ');
+                if (a != std::string::npos && t[a] == '-' && t.find_first_of("123456789", a) != std::string::npos) {
+                    gueltig = false;
+                    fehler = "Investitionskosten sind ein Betrag ab 0 \x80; \"" + t + "\" wird nicht \xFC" "bernommen.";
+                }
+            };
         if (ist) {
             istSpalte = g.AddColumn(zuordnung, std::string(prefix) + "VIst", "Ist", TColumnKind::Check);
             g.Column(istSpalte).Width = 30;
@@ -567,11 +577,12 @@ void TFormEnergiekosten::Einlesen()
         tbvVar->SetText(r, Spalte.VarNr, std::to_string(i + 1));
         tbvVar->SetCheck(r, Spalte.VarVerwenden, d.Vorschlagsmarken[i]);
         const int v = d.Vorschlagsvarianten[i];
-        // An index that names no variant (one deleted in the project) shows an empty row.
+        // An index that names no variant (one deleted in the project) shows no variant and says so.
         if (v >= 0 && v < static_cast<int>(Variantennamen.size())) {
             tbvVar->SetIndex(r, Spalte.VarVariante, v);
             tbvVar->SetText(r, Spalte.VarBeschreibung, Text(d.VBeschreibung[v]));
-        }
+        } else
+            tbvVar->SetText(r, Spalte.VarBeschreibung, VarianteGeloescht);
     }
     TComboBox* bestand = Auswahl("CBVarianteBestand");
     bestand->ClearList();
@@ -579,6 +590,7 @@ void TFormEnergiekosten::Einlesen()
     bestand->SetSelIndex(d.CBVarianteBestand >= 0 && d.CBVarianteBestand < static_cast<int>(Variantennamen.size())
                              ? d.CBVarianteBestand
                              : -1);
+    bestand->SetCueBanner(bestand->GetSelIndex() < 0 ? VarianteGeloescht : "");
     for (int i = 1; i <= 4; ++i) {
         for (const char* art : {"CBET", "CBEE"}) {
             TComboBox* b = Auswahl(n(art, i));
@@ -1431,7 +1443,9 @@ void TFormEnergiekosten::BitBtnUebernahmeClick()
         return;
     const int varianten = static_cast<int>(Variantennamen.size());
     const auto variante = [&](int v) { return v >= 0 && v < varianten ? v : -1; };
-    Auswahl("CBVarianteBestand")->SetSelIndex(variante(a.Ausweisvarianten[0]));
+    TComboBox* bestand = Auswahl("CBVarianteBestand");
+    bestand->SetSelIndex(variante(a.Ausweisvarianten[0]));
+    bestand->SetCueBanner(bestand->GetSelIndex() < 0 ? VarianteGeloescht : "");
     while (tbvVar->GetRecordCount() < 2) {
         const int r = tbvVar->AppendRecord();
         tbvVar->SetText(r, Spalte.VarNr, std::to_string(r + 1));
@@ -1439,7 +1453,9 @@ void TFormEnergiekosten::BitBtnUebernahmeClick()
     for (int i = 0; i < 2; ++i) {
         const int r = tbvVar->GetRecordIndex(i);
         tbvVar->SetCheck(r, Spalte.VarVerwenden, i == 0 ? a.CheckBoxVariante1 : a.CheckBoxVariante2);
-        tbvVar->SetIndex(r, Spalte.VarVariante, variante(a.Ausweisvarianten[i + 1]));
+        const int v = variante(a.Ausweisvarianten[i + 1]);
+        tbvVar->SetIndex(r, Spalte.VarVariante, v);
+        tbvVar->SetText(r, Spalte.VarBeschreibung, v < 0 ? VarianteGeloescht : Daten ? Text(Daten->VBeschreibung[v]) : "");
     }
     Setze(Box("CBFoto"), a.CBFoto);
     Edit("EditFoto")->SetCaption(Text(a.EditFoto).c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // The record the variant manager works on: one row per variant (at most 30) with the name,
-// description and seven marks it may change and the key results it shows, the options of
-// its form, the selected row and the window of the project dialog. A byte-packed image at
+// description and seven marks it may change, the key results it shows and what else takes
+// the variant (which its deletion's question names), the options of its form, the selected
+// row and the window of the project dialog. A byte-packed image at
 // fixed offsets (in the comments), as the manager's form reads and writes it.
 
 #include "core/ImageLayout.h"
@@ -38,7 +39,8 @@ struct TVariantenmanagerDaten
     double Anforderungswert2[MaxVarianten]; // 157151
     char Freitext[MaxVarianten][100];       // 157391
     int32_t Fenster;                        // 160391: the project dialog's window
+    char Verwendung[MaxVarianten][200];     // 160395: what else takes the variant, one line each; empty nothing
 
     TVariantenmanagerDaten(); // every field 0
-    static const image::Layout<TVariantenmanagerDaten, 160395>& ImageLayout();
+    static const image::Layout<TVariantenmanagerDaten, 166395>& ImageLayout();
 };

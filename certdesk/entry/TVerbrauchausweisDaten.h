@@ -199,6 +199,9 @@ struct TVerbrauchausweisDaten {
     double StromVerbrauchskennwert; // 49531 [kWh/(m2 a)]
     uint8_t MitWarmwasser; // 49539
     uint8_t Aufrufer; // 49540: set by the caller
+    // Not in the image: what each variant's proof lacks while its e_P is not computed, the
+    // lines of the project window's "Für den Nachweis fehlt:" separated by '\n' (Windows-1252).
+    char VNachweisFehlt[30][600];
 
     static const image::Layout<TVerbrauchausweisDaten, 49541>& ImageLayout();
 };

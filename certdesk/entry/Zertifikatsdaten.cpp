@@ -433,6 +433,7 @@ const image::LayoutVon<TVariantenmanagerDaten>& TVariantenmanagerDaten::ImageLay
         image::F<&R::Anforderungswert2>(157151),
         image::F<&R::Freitext>(157391),
         image::F<&R::Fenster>(160391),
+        image::F<&R::Verwendung>(160395),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

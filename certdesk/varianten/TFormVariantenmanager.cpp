@@ -340,6 +340,7 @@ void TFormVariantenmanager::BitBtnKopierenClick()
     TVariantenmanagerDaten& d = *Daten;
     Setzen(d.Namen[n], EindeutigerVariantenname("Variante " + std::to_string(n), n));
     Uebernehmen(d.Beschreibungen, r, n);
+    Setzen(d.Verwendung[n], ""); // a copy is taken by nothing yet
     for (auto& marke : d.Marken) Uebernehmen(marke, r, n);
     Uebernehmen(d.Anlagen, r, n);
     Uebernehmen(d.QP, r, n);
@@ -377,6 +378,10 @@ void TFormVariantenmanager::BitBtnLoeschenClick()
     TVariantenmanagerDaten& d = *Daten;
     std::string frage = CertdeskText(IDS_VARIANTE_LOESCHEN_FRAGE);
     if (const size_t p = frage.find("%s"); p != std::string::npos) frage.replace(p, 2, Text(d.Namen[r]));
+    // What takes the variant loses it: the question names each, and that it stays empty.
+    if (const std::string verwendung = Text(d.Verwendung[r]); !verwendung.empty())
+        frage += "\n\nDie Variante wird verwendet von:\n" + verwendung +
+                 "\n\nDiese Angaben bleiben nach dem L\xF6schen ohne Variante, bis eine andere gew\xE4hlt ist.";
     if (MessageBox(GetHandle(), frage.c_str(), CertdeskText(IDS_VARIANTE_LOESCHEN).c_str(),
                    MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
@@ -400,6 +405,7 @@ void TFormVariantenmanager::BitBtnLoeschenClick()
     Nachruecken(d.Anforderungswert1, r, n);
     Nachruecken(d.Anforderungswert2, r, n);
     Nachruecken(d.Freitext, r, n);
+    Nachruecken(d.Verwendung, r, n);
     d.Anzahl = n - 1;
     tbvVarManager->DeleteRecord(r);
     VariantenAktionMelden(3, r);
@@ -417,6 +423,7 @@ void TFormVariantenmanager::BitBtnLeereVarianteClick()
     Setzen(d.Namen[n], EindeutigerVariantenname("Variante " + std::to_string(n), n));
     Setzen(d.Beschreibungen[n], "");
     Setzen(d.Anlagen[n], "");
+    Setzen(d.Verwendung[n], "");
     for (auto& marke : d.Marken) marke[n] = 0;
     for (auto* feld : {&d.QP[n], &d.QPZulaessig[n], &d.HT[n], &d.HTZulaessig[n], &d.eP[n], &d.A[n], &d.Ve[n], &d.A_N[n], &d.AVe[n]})
         Setzen(*feld, "--");

@@ -41,9 +41,10 @@ const char* const Software = "KALORIUM\xAE EnEV X";
 const char* const Wohngebaeude = "Wohngeb\xE4ude";
 
 // The value forms of the file.
-std::string Eins(double x) { return PunktZuKomma(zahltext::Format("%2.1lf", x)); }
-std::string Zwei(double x) { return PunktZuKomma(zahltext::Format("%3.2lf", x)); }
-std::string Ganz(double x) { return zahltext::Format("%1.0lf", x); }
+// A value not computed (a proposal's e_P, say) is written empty, never as "nan".
+std::string Eins(double x) { return std::isfinite(x) ? PunktZuKomma(zahltext::Format("%2.1lf", x)) : std::string(); }
+std::string Zwei(double x) { return std::isfinite(x) ? PunktZuKomma(zahltext::Format("%3.2lf", x)) : std::string(); }
+std::string Ganz(double x) { return std::isfinite(x) ? zahltext::Format("%1.0lf", x) : std::string(); }
 std::string Zahl(long long n) { return std::to_string(n); }
 std::string Flag(bool an) { return an ? "1" : "0"; }
 template <typename T> std::string Datum(const T (&teile)[3]) { return DatumText(teile[2], teile[1], teile[0]); }
@@ -140,7 +141,9 @@ void Objekt(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
 
 template <size_t J, size_t T> std::string Baujahr(const char (&jahr)[J], const char (&text)[T])
 {
-    return Feldtext(jahr) + " " + Feldtext(text);
+    // One blank between year and note; an empty part adds none, so an empty field goes out empty.
+    const std::string j = Feldtext(jahr), t = Feldtext(text);
+    return j.empty() ? t : t.empty() ? j : j + " " + t;
 }
 
 void Datenerhebung(TAgenturDatei& f, const TVerbrauchausweisDaten& d)

@@ -123,6 +123,14 @@ bool Gueltig(int index, int anzahl) { return index >= 0 && index < anzahl; }
 // A choice of the record into a list: an index outside the list clears it.
 void Auswahl(TComboBox* c, int index) { c->SetSelIndex(Gueltig(index, c->GetCount()) ? index : -1); }
 
+// A variant of the record into its list: one the list does not hold (deleted in the project
+// after it was chosen) is named as such while no other is chosen.
+void VarianteWaehlen(TComboBox* c, int index)
+{
+    Auswahl(c, index);
+    c->SetCueBanner(c->GetSelIndex() < 0 ? "Variante gel\xF6scht" : "");
+}
+
 void Fuellen(TComboBox* c, UINT erste, int anzahl)
 {
     c->ClearList();
@@ -780,9 +788,9 @@ void TFormVerbrauchausweis::Einlesen()
         if (d.VAnforderung[i] > 0) name += " (" + CertdeskText(static_cast<UINT>(IDS_ANFORDERUNGSART_ERSTE - 1 + d.VAnforderung[i])) + ")";
         for (TComboBox* c : {CBVarianteBestand, CBVarianteMod1, CBVarianteMod2}) c->AddString(name.c_str());
     }
-    Auswahl(CBVarianteBestand, d.Ausweisvarianten[0]);
-    Auswahl(CBVarianteMod1, d.Ausweisvarianten[1]);
-    Auswahl(CBVarianteMod2, d.Ausweisvarianten[2]);
+    VarianteWaehlen(CBVarianteBestand, d.Ausweisvarianten[0]);
+    VarianteWaehlen(CBVarianteMod1, d.Ausweisvarianten[1]);
+    VarianteWaehlen(CBVarianteMod2, d.Ausweisvarianten[2]);
     // 2. Check boxes of the proposals and of the other data.
     Haken(CheckBoxVariante1, d.CheckBoxVariante1);
     Haken(CheckBoxVariante2, d.CheckBoxVariante2);
@@ -1265,7 +1273,13 @@ void TFormVerbrauchausweis::GebaeudenutzflaecheBerechnen()
         case 1: d.A_N = d.EA_Wohnfl * (RGWohngebaeude->GetItemIndex() == 0 ? 1.35 : 1.2); break;
         case 2: d.A_N = d.EV_e * 0.32; break;
         // A proof that computed no A_N (the component method, no volume) gives none.
-        case 3: d.A_N = d.A_NNachweis > 0 ? d.A_NNachweis : 0.0; break;
+        // The proof's A_N is the chosen existing state's, which the demand figures use.
+        case 3: {
+            const int v = d.Ausweisvarianten[0];
+            const double a_N = Gueltig(v, Varianten) && d.VName[v][0] ? d.VA_N[v] : d.A_NNachweis;
+            d.A_N = a_N > 0 ? a_N : 0.0;
+            break;
+        }
         default: break;
         }
     } else {
@@ -1817,9 +1831,9 @@ void TFormVerbrauchausweis::BitBtnUebernahmeClick()
                    MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
         return;
     // Variants, proposals, photo and carriers are overwritten.
-    Auswahl(CBVarianteBestand, e.CBVarianteBestand);
-    Auswahl(CBVarianteMod1, e.Vorschlagsvarianten[0]);
-    Auswahl(CBVarianteMod2, e.Vorschlagsvarianten[1]);
+    VarianteWaehlen(CBVarianteBestand, e.CBVarianteBestand);
+    VarianteWaehlen(CBVarianteMod1, e.Vorschlagsvarianten[0]);
+    VarianteWaehlen(CBVarianteMod2, e.Vorschlagsvarianten[1]);
     Haken(CheckBoxVariante1, e.Vorschlagsmarken[0]);
     Haken(CheckBoxVariante2, e.Vorschlagsmarken[1]);
     CheckBoxVariante1Click();

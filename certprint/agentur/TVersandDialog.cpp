@@ -133,6 +133,9 @@ TVersandDialog::TVersandDialog(TWindow* parent, TVexaCommons& dienste, bool beim
     ButtonHelp = new TButton(this, IDC_VERSANDHILFE);
     // The dialog's own file list: the mailing archive folder.
     Dateien = Archivdateien(Dienste.Versand.Archivordner);
+    // The offer at closing is one the user did not ask for: its natural "no, thanks" (Return
+    // with nothing ticked) moves nothing.
+    if (BeimSchliessen) Z.Verschieben = false;
 }
 
 TVersandDialog::~TVersandDialog() = default;
@@ -141,6 +144,8 @@ void TVersandDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     GetWidget()->setFixedSize(Breite, Hoehe);
+    // Return is "Abbrechen" in the offer at closing.
+    if (BeimSchliessen) SetDefaultId(IDC_VERSANDCANCEL);
     Zeigt = true;
     Anzeigen();
 }
@@ -285,10 +290,12 @@ void TVersandDialog::ProcessEMail()
         struct TKopienordner
         {
             std::string Pfad = PrivaterTempOrdner();
-            ~TKopienordner()
+            ~TKopienordner() { Entfernen(); }
+            void Entfernen()
             {
                 std::error_code f;
                 if (!Pfad.empty()) std::filesystem::remove_all(Pfad, f);
+                Pfad.clear();
             }
         } kopien;
         for (size_t i = 0; i < Z.Zeilen.size(); ++i) {
@@ -304,9 +311,11 @@ void TVersandDialog::ProcessEMail()
         }
         // A mail server that takes the connection and keeps silent can be left.
         TWarten warten("Die Dateien werden an die Vexa gesendet ...");
-        if (!smtp.Zeitgrenzen.Abbrechen) smtp.Zeitgrenzen.Abbrechen = [&warten] { return warten.Abbrechen(); };
-        const exchange::TSmtpErgebnis r = smtp.Senden();
-        if (r.Abgebrochen) {
+        exchange::TSmtpErgebnis r;
+        const bool abgebrochen = warten.Ausfuehren(smtp.Zeitgrenzen, [&] { r = smtp.Senden(); });
+        // The copies go before any message: a program ended meanwhile leaves none behind.
+        kopien.Entfernen();
+        if (r.Abgebrochen || abgebrochen) {
             Dienste.MyShowMessage("Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis.");
             return;
         }

@@ -96,21 +96,35 @@ bool TVexaCommons::HttpPostRequest(const std::string& url, const std::vector<exc
 {
     const TAgenturUmgebung& u = AgenturUmgebung();
     if (!Http) Http = std::make_shared<exchange::THttpClient>(u.CaDatei);
+    // One exchange at a time: the waiting window takes the program's input, and a call that
+    // still comes while one runs is refused.
+    if (AustauschLaeuft) {
+        antwort.clear();
+        status = 0;
+        fehler = "eine andere Anfrage an den vexa-Webserver l\xE4uft noch";
+        return false;
+    }
+    AustauschLaeuft = true;
     // A server that takes the connection and keeps silent can be left before the time limit.
     TWarten warten("Der vexa-Webserver wird abgefragt ...");
     exchange::TZeitgrenzen z = u.Zeitgrenzen;
-    if (!z.Abbrechen) z.Abbrechen = [&warten] { return warten.Abbrechen(); };
-    Http->SetZeitgrenzen(z);
     // A proxy of the settings changes the route, never the trust; once set it stays for the run.
     const TEinstellungen& e = Einstellungen();
     if (!e.proxy.empty()) Http->SetProxy(e.proxy, e.proxyport);
-    const exchange::THttpAntwort a = felder.empty() ? Http->Get(url) : Http->Post(url, felder);
-    Http->SetZeitgrenzen(u.Zeitgrenzen); // the poll above ends with this call
+    exchange::THttpAntwort a;
+    const std::shared_ptr<exchange::THttpClient> http = Http;
+    warten.Ausfuehren(z, [&] {
+        http->SetZeitgrenzen(z);
+        a = felder.empty() ? http->Get(url) : http->Post(url, felder);
+        http->SetZeitgrenzen(u.Zeitgrenzen); // the window's Abbruch ends with this exchange
+    });
+    AustauschLaeuft = false;
+    Abgebrochen = a.Abgebrochen || warten.Abgebrochen();
     antwort = a.Text;
     status = a.Status;
     fehler = a.Gemacht ? std::string() : a.Fehler;
     if (fehler.empty() && !a.Gemacht) fehler = "unbekannter Fehler";
-    return a.Gemacht;
+    return a.Gemacht && !Abgebrochen;
 }
 
 bool TVexaCommons::VersionCheck(const std::string& version, bool nurVerbindung, bool meldenWennAktuell)
@@ -125,13 +139,17 @@ bool TVexaCommons::VersionCheck(const std::string& version, bool nurVerbindung, 
     }
     if (!gemacht) {
         if (nurVerbindung) return false;
-        MyShowMessage("Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\nFehlermeldung: " + fehler);
+        // One failure, one box.
+        MyShowMessage(Abgebrochen ? std::string("Die Abfrage des vexa-Webservers wurde abgebrochen.")
+                                  : "Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\nFehlermeldung: " +
+                                        fehler);
+        return true;
     }
     if (nurVerbindung) return true;
     const std::vector<std::string> zeilen = Antwortzeilen(antwort);
     std::vector<long> neueste, aktuelle;
     // Versions compare as dotted numbers; a first line that is no version (a web page) is no answer.
-    if (!gemacht || status != 200 || zeilen.empty() || !VersionLesen(zeilen[0], neueste)) {
+    if (status != 200 || zeilen.empty() || !VersionLesen(zeilen[0], neueste)) {
         MyShowMessage("Der Versioncheck konnte nicht erfolgreich durchgef\xFChrt werden.");
         return true;
     }
@@ -170,6 +188,10 @@ bool TVexaCommons::GetVexaUserdata(const std::string& userid, const std::string&
     {
         TWaitCursor sanduhr;
         gemacht = HttpPostRequest(Einstellungen().userdata_url, Kontofelder(userid, password), antwort, text, status);
+    }
+    if (!gemacht && Abgebrochen) {
+        fehler = "Die Online-Abfrage der Ausstellerdaten wurde abgebrochen.";
+        return false;
     }
     if (!gemacht) {
         fehler = "Die Verbindung zum vexa-Webserver f\xFCr die Online-Abfrage der Ausstellerdaten kann nicht "
@@ -223,7 +245,9 @@ bool TVexaCommons::CheckGuetesiegel(const std::string& archivdatei, const std::s
         gemacht = HttpPostRequest(Einstellungen().guetesiegel_url, felder, antwort, text, status);
     }
     if (!gemacht) {
-        fehler.push_back("Server-Fehler: " + text);
+        fehler.push_back(Abgebrochen ? std::string("Die elektronische Plausibilit\xE4tspr\xFC"
+                                                   "fung wurde abgebrochen.")
+                                     : "Server-Fehler: " + text);
         return false;
     }
     if (status != 200) {
@@ -247,6 +271,11 @@ bool TVexaCommons::GuetesiegelAkzeptiert(const std::string& userid, const std::s
     {
         TWaitCursor sanduhr;
         gemacht = HttpPostRequest(Einstellungen().guetesiegel_accepted_url, felder, antwort, fehler, status);
+    }
+    if (!gemacht && Abgebrochen) {
+        MyShowMessage("Die R\xFC"
+                      "ckmeldung an den vexa-Webserver wurde abgebrochen.");
+        return false;
     }
     if (!gemacht) {
         MyShowMessage("Die Verbindung zum vexa-Webserver f\xFCr die R\xFC"

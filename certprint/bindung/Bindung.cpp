@@ -101,9 +101,35 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
 }
 
+namespace {
+
+// Why a write failed, as the user can act on it.
+std::string Schreibgrund(int e)
+{
+    switch (e) {
+    case EACCES:
+    case EPERM: return "Es fehlt die Berechtigung, in diesen Ordner zu schreiben.";
+    case EROFS: return "Der Datentr\xE4ger ist schreibgesch\xFCtzt.";
+    case ENOSPC:
+    case EDQUOT: return "Der Datentr\xE4ger ist voll.";
+    case ENOENT:
+    case ENOTDIR: return "Der Ordner der Datei existiert nicht.";
+    case EIO: return "Beim Schreiben auf den Datentr\xE4ger ist ein Fehler aufgetreten.";
+    default: return e ? "Systemfehler " + std::to_string(e) + "." : std::string();
+    }
+}
+
+} // namespace
+
 void TIniFile::UpdateFile()
 {
-    if (Puffer && !Puffer->Speichern()) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
+    errno = 0;
+    if (Puffer && !Puffer->Speichern()) {
+        const std::string grund = Schreibgrund(errno);
+        Grund = grund;
+        throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden." +
+                              (grund.empty() ? std::string() : " " + grund));
+    }
 }
 
 namespace {
@@ -357,6 +383,18 @@ bool TVexaCommons::ArchivBenannt(const std::string& pfad)
     std::string klein = name;
     for (char& c : klein) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
     return klein != ".lumo";
+}
+
+bool TVexaCommons::KeineArchivdatei(const std::string& pfad)
+{
+    if (pfad.size() >= 4) {
+        std::string endung = pfad.substr(pfad.size() - 4);
+        for (char& c : endung) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+        if (endung == ".xml") return false;
+    }
+    char typ[64] = "";
+    GetPrivateProfileString("Evaluierung", "Typ_Applikation", "", typ, sizeof typ, Dateiname(pfad).c_str());
+    return !typ[0];
 }
 
 bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)

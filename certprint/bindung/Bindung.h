@@ -60,8 +60,10 @@ public:
     // one line of the file and never a key or section of its own. A value with blanks at
     // either end or enclosed in quotes is written within double quotes, as it reads back.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
+    // The collected writes into the file; raises TBindungsFehler when the file cannot be written,
+    // with Grund saying why (German, empty when the system gave no cause).
     void UpdateFile();
+    std::string Grund;
     // The bytes the file held in memory holds with its writes ("" for one not held).
     std::string Inhalt() const;
 

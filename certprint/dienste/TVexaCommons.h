@@ -97,6 +97,13 @@ public:
     // The file system's name of a path held as the program's text (Windows-1252): UTF-8.
     // Every path becomes a file name through this, once, where the file is opened or made.
     static std::string Dateiname(const std::string& pfad);
+    // A file that names no certificate program (an empty or a foreign one) is no archive,
+    // whatever else it holds; an XML interface file is judged by its reader. The message for it.
+    static bool KeineArchivdatei(const std::string& pfad);
+    static std::string KeineArchivdateiMeldung(const std::string& pfad)
+    {
+        return "Die Datei " + pfad + " ist keine Archivdatei.";
+    }
     // True when the archive file holds what no INI text holds: bytes that are no text
     // (control characters other than tab and line ends) or a line that is neither a
     // section, a key with "=", a comment nor empty. A missing file is not damaged.
@@ -310,8 +317,12 @@ public:
     bool AktuelleDateiVerschoben = false;
     std::string AlterArchivpfad;
 
+    // The last exchange with the web server was cancelled by the user (or the program's end).
+    bool Abgebrochen = false;
+
 private:
     std::shared_ptr<exchange::THttpClient> Http;
+    bool AustauschLaeuft = false; // an exchange with the web server runs
 
     // The field looked up, font, size and alignment set; then `zeichnen` for each row from
     // first to last (its point `step` below the one before); the alignment reset to left.

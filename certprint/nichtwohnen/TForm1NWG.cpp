@@ -49,7 +49,7 @@ const char* const NWGProgrammVersion = "3.1.1";
 // The commands of the menu and the tool bar, all handled by MenueSymbolleiste.
 const UINT NWGBefehle[] = {CM_MENUEDATEINEU,         CM_MENUEARCHIVOEFFNEN, CM_MENUEARCHIVSPEICHERN,
                            CM_MENUESPEICHERNUNTER,   CM_MENUEBEENDEN,       CM_MENUPDF,
-                           CM_MENUPDFAUSHANG,        CM_MENUSENDLUMOFILES,  CM_MENUEEXPLORER,
+                           CM_MENUPDFAUSHANG,        CM_MENUSENDLUMOFILES,  CM_MENUEEXPLORER, CM_MENUENICHTVERSANDT,
                            CM_EINSTELLUNGEN1,        CM_VERSIONPRUEFEN,     CM_MENUTABZEILELOESCHEN,
                            CM_MENUTABSPALTELOESCHEN, CM_MENUTABALLLOESCHEN, CM_MENUEHILFE,
                            CM_MENUEONLINEHELP,       CM_MENUEINFO,          CM_NWGTOOLOEFFNEN,
@@ -265,6 +265,7 @@ void TForm1NWG::FormCreate()
         ErsteSeiteWaehlen();
         StatusText(BereitText);
     }
+    LeerInhalt = Formularinhalt();
 }
 
 void TForm1NWG::EingabefelderFreigeben()
@@ -397,10 +398,14 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
             // The new form is no longer the certificate before: it has no number and no name.
             Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
+            LeerInhalt = Formularinhalt();
         }
         break;
     case CM_MENUEARCHIVOEFFNEN:
-    case CM_NWGTOOLOEFFNEN: DateiOeffnen("", true, false); break;
+    case CM_NWGTOOLOEFFNEN:
+        // What was typed is not dropped for another archive without a question.
+        if (VorOeffnenFragen()) DateiOeffnen("", true, false);
+        break;
     case CM_MENUEARCHIVSPEICHERN:
     case CM_NWGTOOLSPEICHERN: SpeichernAbfrage(false); break;
     case CM_MENUESPEICHERNUNTER: SpeichernUnter(); break;
@@ -422,15 +427,20 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
         VersandEinrichten();
         v.SendLumoFiles(FileListBox1, false, false, true);
         break;
-    case CM_MENUEEXPLORER: {
-        // Only the archive folder itself, and only when it is there.
+    case CM_MENUEEXPLORER:
+    case CM_MENUENICHTVERSANDT: {
+        // Only the folder itself, and only when it is there; the files a mailing did not send
+        // are reached as the archive is.
+        const bool archiv = sender == CM_MENUEEXPLORER;
+        const std::string& ordner = archiv ? Archivordner : NichtVersandtOrdner;
+        const std::string name = archiv ? "Das Archiv " + ordner : "Das Verzeichnis " + ordner;
         struct stat st
         {
         };
-        if (::stat(TVexaCommons::Dateiname(Archivordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            v.MyShowMessage("Das Archiv " + Archivordner + " ist noch nicht angelegt.");
-        else if (!OrdnerOeffnen(Cp1252ToUtf8(Archivordner)))
-            v.MyShowMessage("Das Archiv " + Archivordner + " kann nicht angezeigt werden.");
+        if (::stat(TVexaCommons::Dateiname(ordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            v.MyShowMessage(name + " ist noch nicht angelegt.");
+        else if (!OrdnerOeffnen(Cp1252ToUtf8(ordner)))
+            v.MyShowMessage(name + " kann nicht angezeigt werden.");
         break;
     }
     case CM_EINSTELLUNGEN1: Einstellungen1Click(); break;

@@ -105,6 +105,12 @@ public:
     // The form's own question before it is left or saved (fragen: "sichern?" with Cancel, else
     // "überschreiben?"); false when the user cancelled or the write failed.
     bool SpeichernAbfrage(bool fragen);
+    // The archive bytes the form would write (nothing written), and those of the form as set
+    // up or made new: a form still equal to them holds nothing typed.
+    std::string Formularinhalt();
+    std::string LeerInhalt;
+    // Before another archive takes the form's place: true to go on (saved, or nothing to save).
+    bool VorOeffnenFragen();
     // Reads the file into the form with its release test, pictures and mandatory-field check;
     // problems are shown and kept in LeseStatus. Always true.
     bool DateiEinlesen(const std::string& pfad, bool bildgroessePruefen);
@@ -238,6 +244,7 @@ public:
     std::string Vorlagenpfad;
     // The damaged archive opened last: its old bytes are kept before the first save writes it.
     std::string DefekteArchivdatei;
+    TIniFile* Speicherziel = nullptr; // set: a write pass goes into this text, not into a file
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, SoftwareText, LetzterLesefehler, LeseStatus;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string PdfAusgabeDatei;

@@ -199,12 +199,25 @@ std::string* TForm1NWG::GehaltenerText(const std::string& name)
     return nullptr;
 }
 
+std::string TForm1NWG::Formularinhalt()
+{
+    const std::string release = InterfaceRelease;
+    TIniFile ziel(AktuelleArchivdatei, std::string());
+    Speicherziel = &ziel;
+    ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
+    Speicherziel = nullptr;
+    InterfaceRelease = release;
+    return ziel.Inhalt();
+}
+
 bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
 {
     TVexaCommons& v = VexaCommons();
     // 1. and 2.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
-    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+    // A write into the form's text only (Formularinhalt) touches no file.
+    const bool nurText = mode == rwmWrite && Speicherziel;
+    if (mode == rwmWrite && !nurText && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
         if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
             v.MyShowMessage("Die Archivdatei " + datei + " kann nicht geschrieben werden.");
             return false;
@@ -212,7 +225,7 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
         DefekteArchivdatei.clear();
     }
     // The archive folder is made when its first file is written.
-    if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
+    if (mode == rwmWrite && !nurText && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
         ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     // The file is read once and held: a write pass goes into it in one save at its end, so
     // a pass that fails leaves the old file as it was.
@@ -222,10 +235,10 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     if (mode == rwmRead) {
         satz = ArchivsatzNWGLesen(datei);
         datenDatei = std::make_unique<TIniFile>(satz);
-    } else if (mode != rwmClear) {
+    } else if (mode != rwmClear && !nurText) {
         datenDatei = std::make_unique<TIniFile>(datei, true);
     }
-    TIniFile* ini = datenDatei.get();
+    TIniFile* ini = nurText ? Speicherziel : datenDatei.get();
     bool ergebnis = true;
     std::string fehler;
     // 3. to 9.
@@ -266,16 +279,19 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
         if (mode == rwmRead) Objekt_AdresseExit();
         if (mode != rwmWrite) AlleSummenBerechnen();
         // 10. The writes of the pass reach the file in one.
-        if (mode == rwmWrite) ini->UpdateFile();
+        if (mode == rwmWrite && !nurText) ini->UpdateFile();
     } catch (const std::exception& e) {
         ergebnis = false;
         fehler = e.what();
         if (mode == rwmRead) LetzterLesefehler = fehler;
     }
     datenDatei.reset();
+    if (nurText) return ergebnis;
     // 11. A write that did not reach its file is told and enters no list.
     if (mode == rwmWrite) {
         if (!ergebnis) {
+            // Nothing says "gespeichert" over a file that was not written.
+            StatusText("Datei: " + datei + " nicht gespeichert");
             v.MyShowMessage(fehler);
             return false;
         }

@@ -161,7 +161,10 @@ bool TForm1NWG::DateiEinlesen(const std::string& pfad, bool bildgroessePruefen)
     TVexaCommons& v = VexaCommons();
     LeseStatus = "ok";
     Lesefehler = false;
-    if (!ArchivLesenSchreiben(pfad, rwmRead)) {
+    if (TVexaCommons::KeineArchivdatei(pfad)) {
+        LeseStatus = TVexaCommons::KeineArchivdateiMeldung(pfad);
+        Lesefehler = true;
+    } else if (!ArchivLesenSchreiben(pfad, rwmRead)) {
         LeseStatus = LetzterLesefehler;
         Lesefehler = true;
     } else if (!InterfaceReleaseGenuegt(InterfaceRelease, NWGMindestRelease)) {
@@ -236,6 +239,9 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
             else ArchivLesenSchreiben(neu, rwmWrite);
         }
         AktuelleArchivdatei = neu;
+    } else if (antwort == IDNO && archivOeffnen && TVexaCommons::KeineArchivdatei(Archivordner + gewaehlt)) {
+        // Told once, and the form stays as it was.
+        v.MyShowMessage(TVexaCommons::KeineArchivdateiMeldung(Archivordner + gewaehlt) + "\n" + "\n");
     } else if (antwort == IDNO) {
         ArchivLesenSchreiben("", rwmClear);
         const std::string archiv = Archivordner + gewaehlt;
@@ -285,6 +291,12 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
                                         (fragen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONQUESTION);
     if (a == IDYES) return ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     return a == IDNO;
+}
+
+bool TForm1NWG::VorOeffnenFragen()
+{
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && Formularinhalt() == LeerInhalt) return true;
+    return SpeichernAbfrage(true);
 }
 
 bool TForm1NWG::SpeichernUnter()

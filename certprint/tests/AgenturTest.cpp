@@ -27,6 +27,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTableWidget>
@@ -251,8 +256,7 @@ TEST_F(Agentur, ASilentServerIsLeftThroughTheWaitingWindow)
     EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
     EXPECT_TRUE(geklickt);
     ASSERT_GE(boxen.Anzahl(), 1u);
-    EXPECT_EQ(boxen.Boxen()[0].text, Utf8("Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\n"
-                                          "Fehlermeldung: 127.0.0.1: vom Anwender abgebrochen"));
+    EXPECT_EQ(Texte(boxen), std::vector<std::string>{"Die Abfrage des vexa-Webservers wurde abgebrochen."});
 
     Archiv(Archivdatei("a.lumo"), false);
     Einstellungen().smtp_server = "127.0.0.1";
@@ -287,14 +291,13 @@ TEST_F(Agentur, TheConnectionTestAsksNothingAndTellsADeadServer)
     TScriptedMessageBoxes boxen;
     EXPECT_FALSE(VexaCommons().VersionCheck("-", true, false));
     EXPECT_EQ(boxen.Anzahl(), 0u);
-    // From the menu: the failed connection, then the status.
+    // From the menu: the failed connection, in one box.
     EXPECT_TRUE(VexaCommons().VersionCheck("3.1.1", false, true));
-    ASSERT_EQ(boxen.Anzahl(), 2u);
+    ASSERT_EQ(boxen.Anzahl(), 1u);
     EXPECT_EQ(boxen.Boxen()[0].text.rfind(Utf8("Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\n"
                                                "Fehlermeldung: 127.0.0.1"),
                                           0),
               0u);
-    EXPECT_EQ(boxen.Boxen()[1].text, Utf8("Der Versioncheck konnte nicht erfolgreich durchgef\xFChrt werden."));
 }
 
 TEST_F(Agentur, AProxyChangesTheRouteNotTheTrust)
@@ -424,6 +427,18 @@ TEST_F(AgenturFormular, ARefusedReplyChangesNothing)
         EXPECT_EQ(std::filesystem::directory_iterator(Form->Archivordner) == std::filesystem::directory_iterator(),
                   false);
     }
+    {
+        // Within the seal output the same failure ends it, and the message says no PDF was written.
+        Form->AktuelleArchivdatei = alt;
+        TLoopbackHttpServer server({{403, "OK"}});
+        Adressen(server);
+        TScriptedMessageBoxes boxen;
+        EXPECT_FALSE(Form->GuetesiegelPruefen());
+        EXPECT_EQ(Texte(boxen), std::vector<std::string>{Utf8(
+                                    "Fehler bei der Online-Abfrage der Ausstellerdaten:\nDer Online-Abfrage der "
+                                    "Ausstellerdaten konnte nicht erfolgreich durchgef\xFChrt werden.\nHTTP-Status:403"
+                                    "\n\nEs wurde keine pdf-Datei erzeugt.")});
+    }
     // Without an account nothing is asked.
     Form->Options1->Felder.tbVexaPassword.clear();
     TScriptedMessageBoxes boxen;
@@ -450,6 +465,156 @@ TEST_F(AgenturFormular, TheFormsCommandsReachTheAgency)
     // The mailing takes this form's folders and follows its current archive.
     EXPECT_EQ(VexaCommons().Versand.Archivordner, Form->Archivordner);
     EXPECT_EQ(VexaCommons().Versand.AktuelleArchivdatei, &Form->AktuelleArchivdatei);
+}
+
+// The waiting window over a silent server, left each way a window is left: it shows while
+// the server keeps silent, the main window takes no input meanwhile (a second "Version prüfen" tried through
+// the menu reaches no server), and leaving it ends the exchange within a second with one
+// message that says it was cancelled.
+TEST_F(AgenturFormular, TheWaitingWindowIsLeftByEveryWayAndHoldsTheMainWindow)
+{
+    AgenturUmgebung().Zeitgrenzen = {20000ms, 20000ms};
+    Einstellungen().smtp_server = "127.0.0.1";
+    Einstellungen().fromaddress = "anwender@example.org";
+    Einstellungen().toaddress = "daten@example.org";
+    Form->Zeigen();
+    QMenuBar* leiste = Form->GetMenuBar();
+    QAction* version = Form->FindMenuItem(CM_VERSIONPRUEFEN);
+    ASSERT_TRUE(leiste && version);
+    QMenu* menue = nullptr;
+    for (QAction* a : leiste->actions())
+        if (a->menu() && a->menu()->actions().contains(version)) menue = a->menu();
+    ASSERT_NE(menue, nullptr);
+
+    enum TWeg { Escape, Schliessen, Knopf, Programmende }; // Programmende: SIGTERM's end of every loop
+    struct
+    {
+        TWeg weg;
+        bool versand; // the mailing's wait, else the version check's
+        const char* meldung;
+    } const faelle[] = {
+        {Escape, false, "Die Abfrage des vexa-Webservers wurde abgebrochen."},
+        {Schliessen, false, "Die Abfrage des vexa-Webservers wurde abgebrochen."},
+        {Knopf, false, "Die Abfrage des vexa-Webservers wurde abgebrochen."},
+        {Escape, true, "Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis."},
+        {Schliessen, true, "Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis."},
+        {Programmende, true, "Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis."},
+    };
+    // The private folders of anonymised copies in a temporary folder of this test's own.
+    const std::string temp = Basis.Datei("temp");
+    ::mkdir(temp.c_str(), 0700);
+    const char* tmpVorher = std::getenv("TMPDIR");
+    const std::string tmpAlt = tmpVorher ? tmpVorher : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const auto kopienordner = [&temp] {
+        int n = 0;
+        std::error_code f;
+        for (auto e = std::filesystem::directory_iterator(temp, f); !f && e != std::filesystem::directory_iterator(); ++e)
+            ++n;
+        return n;
+    };
+    const int ordnerVorher = kopienordner();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.weg) + (f.versand ? " Versand" : " Version"));
+        support::TSchweigenderServer still;
+        Einstellungen().versioncheck_url = still.Url("/version");
+        Einstellungen().smtp_port = still.Port();
+        QElapsedTimer uhr;
+        uhr.start();
+        qint64 erschienen = -1, verlassen = -1;
+        auto* pruefer = new QTimer;
+        QObject::connect(pruefer, &QTimer::timeout, pruefer, [&] {
+            QDialog* fenster = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String(TWarten::Fenstername))
+                    fenster = qobject_cast<QDialog*>(w);
+            if (!fenster || verlassen >= 0) return;
+            if (erschienen < 0) {
+                erschienen = uhr.elapsed();
+                // The user tries the menu of the main window while it waits.
+                QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menue->menuAction()).center());
+                if (QApplication::activePopupWidget() == menue)
+                    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(version).center());
+                return;
+            }
+            if (uhr.elapsed() < erschienen + 300) return;
+            verlassen = uhr.elapsed();
+            if (f.weg == Escape) QTest::keyClick(fenster, Qt::Key_Escape);
+            else if (f.weg == Schliessen) fenster->close();
+            else if (f.weg == Programmende) QCoreApplication::exit(143);
+            else
+                for (auto* k : fenster->findChildren<QPushButton*>())
+                    if (k->text() == QStringLiteral("Abbrechen")) QTest::mouseClick(k, Qt::LeftButton);
+        });
+        pruefer->start(20);
+        TScriptedMessageBoxes boxen;
+        if (f.versand) {
+            Archiv(Form->Archivordner + "a.lumo", false);
+            VexaCommons().Versand.Archivordner = Form->Archivordner;
+            TVersandDialog d(nullptr, VexaCommons(), false, false, false);
+            d.ReadLumoFileList();
+            d.Markieren(1, true);
+            d.ProcessEMail();
+        } else {
+            Form->MenueSymbolleiste(CM_VERSIONPRUEFEN);
+        }
+        const qint64 ende = uhr.elapsed();
+        delete pruefer;
+        ASSERT_GE(verlassen, 0) << "no waiting window";
+        EXPECT_LT(ende - verlassen, 1000) << "the exchange ran on after the window was left";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(still.Verbindungen(), 1);
+        // A second exchange inside the first would have told its own end.
+        EXPECT_EQ(Texte(boxen), std::vector<std::string>{Utf8(f.meldung)});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->objectName() == QLatin1String(TWarten::Fenstername));
+        if (f.versand) EXPECT_TRUE(Da(Form->Archivordner + "a.lumo"));
+        EXPECT_EQ(kopienordner(), ordnerVorher) << "an anonymised copy was left";
+        if (f.weg == Programmende) {
+            // The program's loop would end now; the test's next loops run again once one has.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+    if (tmpVorher) ::setenv("TMPDIR", tmpAlt.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+}
+
+// The once-a-day offer when the form is closed through its menu, answered with Return and
+// nothing ticked: the natural "no, thanks" closes the offer and moves no file; its header
+// is shown whole.
+TEST_F(AgenturFormular, TheCloseOfferAnsweredWithReturnMovesNothing)
+{
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) Archiv(Form->Archivordner + n + ".lumo", false);
+    Einstellungen().Mail_Checked_Date = Tagesnummer(Uhrzeit) - 1;
+    TModalHandler dialoge;
+    dialoge.MessageBoxAnswer(IDNO); // the form itself is not saved
+    bool gesehen = false;
+    dialoge.Dialog([&](TWindow& w) {
+        auto& d = static_cast<TVersandDialog&>(w);
+        gesehen = true;
+        QWidget* fenster = d.GetWidget();
+        fenster->show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.Markierungen(), std::vector<bool>(6, false));
+        EXPECT_FALSE(d.Zustand().Verschieben);
+        // Every line of the header fits its label.
+        auto* kopf = fenster->findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+        for (auto* l : fenster->findChildren<QLabel*>())
+            if (l->text().startsWith(QString::fromUtf8("Es befinden sich mehr als 5"))) kopf = l;
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_LE(kopf->heightForWidth(kopf->width()), kopf->height());
+        fenster->grab().save(QStringLiteral("versand_beim_schliessen.png"));
+        QTest::keyClick(fenster, Qt::Key_Return);
+    });
+    Form->MenueSymbolleiste(CM_MENUEBEENDEN);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(dialoge.Pending(), 0u);
+    EXPECT_TRUE(Form->Beendet);
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) EXPECT_TRUE(Da(Form->Archivordner + n + ".lumo")) << n;
+    EXPECT_FALSE(Da(Form->NichtVersandtOrdner + "a.lumo"));
+    // Only the summary of a mailing would be a message box after the question.
+    EXPECT_EQ(dialoge.Shown().back().Kind, TModalHandler::TShown::Dialog);
 }
 
 // --- the seal's online check

@@ -781,11 +781,16 @@ TEST_F(ArchivWG, TheChooserListsEveryArchiveByName)
 TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
 {
     TModalHandler boxen;
+    // A save that worked before says so; the failed one after it takes that back and says why.
+    F->AktuelleArchivdatei = Basis.Datei("da.lumo");
+    EXPECT_TRUE(F->SpeichernAbfrage(true));
+    EXPECT_EQ(F->StatusBar1->GetText(), "Datei: " + F->AktuelleArchivdatei + " gespeichert");
     F->AktuelleArchivdatei = Basis.Datei("fehlt/da.lumo");
     EXPECT_FALSE(F->SpeichernAbfrage(true));
     ASSERT_EQ(boxen.Shown().size(), 1u);
-    EXPECT_EQ(boxen.Shown()[0].Text, "Die Archiv-Datei: " + Utf8(F->AktuelleArchivdatei) + " kann nicht geschrieben werden");
-    EXPECT_NE(F->StatusBar1->GetText().find("gespeichert"), 0u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Die Archiv-Datei: " + Utf8(F->AktuelleArchivdatei) +
+                                         " kann nicht geschrieben werden.\n\nDer Ordner der Datei existiert nicht.");
+    EXPECT_EQ(F->StatusBar1->GetText(), "Datei: " + F->AktuelleArchivdatei + " nicht gespeichert");
 }
 
 } // namespace
@@ -890,6 +895,100 @@ TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
     ASSERT_TRUE(F->DateiOeffnen("", true, false));
     EXPECT_EQ(F->AktuelleArchivdatei, archiv);
     EXPECT_FALSE(F->OhneSpeicherfrage);
+}
+
+// A file of the archive's name that is none (empty, of another program, not text) is named
+// as such, once, whether opened from the chooser or imported, and the form keeps its text.
+TEST_F(ArchivWG, AFileThatIsNoArchiveIsToldOnce)
+{
+    for (const char* inhalt : {"", "[Einstellungen]\r\nFarbe=blau\r\n", "\x01\x02\x03PK\x04"}) {
+        SCOPED_TRACE(inhalt);
+        const std::string datei = F->Archivordner + "123456-0FREM.lumo";
+        Schreiben(datei, inhalt);
+        const std::string meldung = Utf8("Die Datei " + datei + " ist keine Archivdatei.\n\n");
+        Setzen("Objekt_Ort", "Hierort");
+        {
+            TModalHandler boxen;
+            boxen.Dialog([](TWindow& d) {
+                auto& c = static_cast<TOpenLumoFile&>(d);
+                c.GridLumoFilesClickCell(0, 1);
+                c.ButtonOkClick();
+            });
+            F->DateiOeffnen("", true, false);
+            ASSERT_EQ(boxen.Shown().size(), 2u);
+            EXPECT_EQ(boxen.Shown()[1].Text, meldung);
+            EXPECT_EQ(Text("Objekt_Ort"), "Hierort");
+        }
+        TModalHandler boxen;
+        EXPECT_FALSE(F->DateiOeffnen(datei, false, false));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, meldung);
+        std::remove(datei.c_str());
+    }
+}
+
+// Datei › "Öffnen" through the form's menu over what was typed: a form with nothing typed
+// opens the chooser at once; typed changes are asked about first, and the answer saves
+// them, drops them, or keeps them with no chooser shown.
+TEST_F(ArchivWG, OpeningAnotherArchiveAsksBeforeTypedChangesAreDropped)
+{
+    const std::string erstes = F->Archivordner + "123456-0AAAA.lumo", zweites = F->Archivordner + "123456-0BBBB.lumo";
+    struct
+    {
+        bool benannt;        // an archive is open, else the form as it started
+        const char* getippt; // into Objekt_Ort; nullptr: nothing
+        int antwort;         // to the question (0: none expected)
+        bool waehler;        // the chooser then comes up (and opens the second archive)
+        const char* ortDanach;
+        const char* ortImErsten; // Objekt_Ort in the first archive afterwards
+    } const faelle[] = {
+        {false, nullptr, 0, true, "Zweitort", "Ort"},
+        {false, "Getippt", IDCANCEL, false, "Getippt", "Ort"},
+        {true, nullptr, 0, true, "Zweitort", "Ort"},
+        {true, "Getippt", IDCANCEL, false, "Getippt", "Ort"},
+        {true, "Getippt", IDNO, true, "Zweitort", "Ort"},
+        {true, "Getippt", IDYES, true, "Zweitort", "Getippt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.benannt ? "Archiv " : "neu ") + (f.getippt ? f.getippt : "-") + " " +
+                     std::to_string(f.antwort));
+        F = std::make_unique<TForm1WG>();
+        Schreiben(erstes, Inhalt(Austausch()));
+        std::string zweiter = Inhalt(Austausch());
+        zweiter.replace(zweiter.find("Objekt_Ort=Ort"), 14, "Objekt_Ort=Zweitort");
+        Schreiben(zweites, zweiter);
+        TModalHandler boxen;
+        const auto waehlen = [&boxen](const std::string& name) {
+            boxen.Dialog([name](TWindow& d) {
+                auto& c = static_cast<TOpenLumoFile&>(d);
+                for (int r = 1; r < c.GridLumoFiles->GetRowCount(); ++r)
+                    for (int s = 0; s < c.GridLumoFiles->GetColCount(); ++s)
+                        if (c.GridLumoFiles->GetCell(s, r) == name) c.GridLumoFilesClickCell(s, r);
+                c.ButtonOkClick();
+            });
+        };
+        if (f.benannt) {
+            waehlen("123456-0AAAA.lumo");
+            ASSERT_TRUE(F->DateiOeffnen("", true, false));
+            ASSERT_EQ(F->AktuelleArchivdatei, erstes);
+        }
+        if (f.getippt) certprint_test::Tippen(*E("Objekt_Ort"), f.getippt);
+        const size_t vorher = boxen.Shown().size();
+        if (f.antwort) boxen.MessageBoxAnswer(f.antwort);
+        if (f.waehler) waehlen("123456-0BBBB.lumo");
+        F->FindMenuItem(CM_MENUEARCHIVOEFFNEN)->trigger();
+        EXPECT_EQ(boxen.Pending(), 0u);
+        std::vector<TModalHandler::TShown> gezeigt(boxen.Shown().begin() + static_cast<long>(vorher), boxen.Shown().end());
+        ASSERT_EQ(gezeigt.size(), (f.antwort ? 1u : 0u) + (f.waehler ? 1u : 0u));
+        if (f.antwort) {
+            EXPECT_EQ(gezeigt[0].Kind, TModalHandler::TShown::MessageBox);
+            EXPECT_EQ(gezeigt[0].Text, f.benannt ? Utf8("Datei  \"" + erstes + "\"  sichern?")
+                                                 : "Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?");
+        }
+        EXPECT_EQ(Text("Objekt_Ort"), f.ortDanach);
+        EXPECT_EQ(Wert(erstes, "Allgemeine_Angaben", "Objekt_Ort"), f.ortImErsten);
+        if (f.waehler || f.benannt) EXPECT_EQ(F->AktuelleArchivdatei, f.waehler ? zweites : erstes);
+    }
 }
 
 } // namespace

@@ -977,6 +977,24 @@ TEST_F(FormularNWG, AnImportThatFailsItsCheckMakesNoArchiveAndAsksNothing)
     EXPECT_EQ(F->Hauptnutzung->GetCaption(), "B\xFCro"); // what was read stays
 }
 
+// Datei › "Öffnen" through the menu: a form with nothing typed opens the chooser at once;
+// one with typed changes is asked about first, and Cancel keeps them without a chooser.
+TEST_F(FormularNWG, OpeningAnotherArchiveAsksBeforeTypedChangesAreDropped)
+{
+    TModalHandler dialoge;
+    dialoge.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+    F->FindMenuItem(CM_MENUEARCHIVOEFFNEN)->trigger();
+    ASSERT_EQ(dialoge.Shown().size(), 1u);
+    EXPECT_EQ(dialoge.Shown()[0].Kind, TModalHandler::TShown::Dialog);
+    certprint_test::Tippen(*F->Hauptnutzung, "getippt");
+    dialoge.MessageBoxAnswer(IDCANCEL);
+    F->FindMenuItem(CM_MENUEARCHIVOEFFNEN)->trigger();
+    EXPECT_EQ(dialoge.Pending(), 0u);
+    ASSERT_EQ(dialoge.Shown().size(), 2u);
+    EXPECT_EQ(dialoge.Shown()[1].Text, "Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?");
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "getippt");
+}
+
 TEST_F(FormularNWG, TheChooserDecidesWhereAnImportOrAnOpenGoes)
 {
     const std::string datei = Basis.Datei("export.lumo");

@@ -600,6 +600,10 @@ TEST_F(FormularWG, TheDataStatusNamesEachMissingOrBadEntry)
          anfang + allgemein + "falsches Format bei [Baujahr Geb\xE4ude]"},
         {"2100", false, [](TForm1WG& x) { x.Baujahr_Anlage->SetCaption("2100"); },
          anfang + allgemein + "falsches Format bei [Baujahr Anlage]"},
+        {"no plant year", false, [](TForm1WG& x) { x.Baujahr_Anlage->SetCaption(""); },
+         anfang + allgemein + "fehlende Angaben zu [Baujahr Anlage]"},
+        {"a plant year of a blank, as older exports wrote it", false, [](TForm1WG& x) { x.Baujahr_Anlage->SetCaption(" "); },
+         anfang + allgemein + "fehlende Angaben zu [Baujahr Anlage]"},
         {"a bad issue date", false, [](TForm1WG& x) { x.Erstellungsdatum->SetCaption("1.1.2020"); },
          anfang + allgemein + "falsches Format bei [Austellungsdatum]"},
         {"no issuer in seal mode", false,
@@ -654,6 +658,29 @@ TEST_F(FormularWG, TheDataStatusNamesEachMissingOrBadEntry)
         std::string bericht;
         f->DatenStatusPruefen(fall.import, bericht);
         EXPECT_EQ(bericht, fall.bericht);
+    }
+}
+
+// The consumption grid's head: every word of each heading within its column and the
+// heading's lines within the row, as the grid wraps them.
+TEST_F(FormularWG, TheConsumptionHeadIsShownWhole)
+{
+    auto f = Form();
+    f->cbVerbrauch->Check();
+    f->cbVerbrauchClick();
+    f->Zeigen();
+    QTableWidget* t = f->GridVerbrauchHeader->GetTable();
+    ASSERT_NE(t, nullptr);
+    const QFontMetrics fm(t->font());
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString text = QString::fromStdString(Utf8(f->GridVerbrauchHeader->GetCell(c, 0)));
+        if (text.isEmpty()) continue;
+        const int breite = t->columnWidth(c) - 6; // the cell's margins [pixels]
+        QString teile = text;
+        for (const QString& wort : teile.replace(QLatin1Char('-'), QStringLiteral("- ")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(fm.horizontalAdvance(wort), breite) << text.toStdString();
+        EXPECT_LE(fm.boundingRect(QRect(0, 0, breite, 1000), Qt::TextWordWrap, text).height(), t->rowHeight(0))
+            << text.toStdString();
     }
 }
 

@@ -549,6 +549,36 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     (void)zeileA;
 }
 
+// Without the issuer's firm and town and with the plant's size and share cells empty, the seal
+// pages write no lone comma and no unit without its value; with both, firm and town stand
+// after one another with a comma.
+TEST_F(Guetesiegel, EmptyIssuerAndCellsLeaveNoStrayCommaOrUnit)
+{
+    SiegelAusfuellen();
+    F->Edit("Aussteller_Firma")->SetCaption("");
+    F->Edit("Aussteller_PLZ_Ort")->SetCaption("");
+    for (int r = 1; r <= 4; ++r) {
+        for (int c : {4, 8}) F->GridQSAufnahmeAnlage->SetCell(c, r, "");
+        for (TEingabeGrid* g : {F->GridQSMod1Anlage, F->GridQSMod2Anlage})
+            for (int c : {5, 8}) g->SetCell(c, r, "");
+    }
+    TAufzeichner k = Trocken(10);
+    for (int seite : {10, 11, 12, 13})
+        for (const auto& e : k.Texte(seite)) {
+            const size_t a = e.Text.find_first_not_of(' ');
+            const std::string t = a == std::string::npos ? std::string() : e.Text.substr(a);
+            for (const char* streu : {",", "%", "kW", "m\xB2"}) EXPECT_NE(t, streu) << "page " << seite;
+        }
+    for (const auto& [firma, ort, kurz] : {std::tuple{"Ingenieurb\xFCro", "12345 Musterstadt", "Ingenieurb\xFCro, 12345 Musterstadt"},
+                                           std::tuple{"Ingenieurb\xFCro", "", "Ingenieurb\xFCro"},
+                                           std::tuple{"", "12345 Musterstadt", "12345 Musterstadt"}}) {
+        F->Edit("Aussteller_Firma")->SetCaption(firma);
+        F->Edit("Aussteller_PLZ_Ort")->SetCaption(ort);
+        k = Trocken(10);
+        for (int seite : {11, 12, 13}) EXPECT_NE(k.TextMit(seite, kurz), nullptr) << kurz << " on page " << seite;
+    }
+}
+
 TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
 {
     const std::string datei = Basis.Datei("pfeile.ovr");
@@ -718,7 +748,7 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         {{2}, "Au\xC3\x9F" "enwand", "0,20", TLage::Rechts},
         {{3}, "Au\xC3\x9F" "enwand", "nein", TLage::Rechts},
         {{2, 3}, "empfohlene Anlage", "Brennwert-Kessel", TLage::Unter},
-        {{2, 3}, "Heizung", "18kW", TLage::Rechts},
+        {{2, 3}, "Heizung", "18 kW", TLage::Rechts},
         {{2, 3}, "Warmwasser", "Keine Ver\xC3\xA4nderung", TLage::Rechts},
         {{2}, "Endenergie", "38 %", TLage::Rechts},
         {{2}, "Prim\xC3\xA4renergie", "35 %", TLage::Rechts},

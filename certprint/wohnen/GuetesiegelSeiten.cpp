@@ -29,6 +29,19 @@ namespace {
 
 bool Markiert(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
+bool Leer(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+// A value with its unit after a blank; nothing where the cell holds no value.
+std::string MitEinheit(const std::string& wert, const char* einheit) { return Leer(wert) ? std::string() : wert + " " + einheit; }
+
+// The issuer's firm and town as the variant and key-figure pages name him: joined by a comma,
+// an empty part left out with its comma.
+std::string Kurzname(const std::string& firma, const std::string& ort)
+{
+    if (Leer(firma)) return Leer(ort) ? std::string() : ort;
+    return Leer(ort) ? firma : firma + ", " + ort;
+}
+
 const char* const HuelleZeilen[] = {"Dach", "Aussenwand", "Fenster_Tueren", "Boden"};
 const char* const AnlageZeilen[] = {"Heizung", "Warmwasser", "Solaranlage", "Lueftungsanlage"};
 const char* const SeiteNichtVorhanden = "nicht vorhanden";
@@ -282,7 +295,7 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
             const std::string k = HuelleZeilen[r - 1];
             s.Rechts("Huelle_Flaeche_" + k, v.FormatFloatText("###,##0", h->GetCell(1, r)));
             s.Rechts("Huelle_UWert_" + k, v.FormatFloatText("##0.00", h->GetCell(2, r)));
-            s.Rechts("Huelle_Anteil_" + k, v.FormatFloatText("##0", h->GetCell(3, r)) + " %");
+            s.Rechts("Huelle_Anteil_" + k, MitEinheit(v.FormatFloatText("##0", h->GetCell(3, r)), "%"));
             s.Bewertung("Huelle_Bewertung_" + k, QSBewertungBerechnen(h, true, r, false));
         }
         TStringGrid* a = GridQSAufnahmeAnlage;
@@ -291,12 +304,12 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
             s.Links("Anlage_Baujahr_" + k, a->GetCell(1, r));
             s.Links("Anlage_System_" + k, a->GetCell(2, r));
             s.Links("Anlage_Energietraeger_" + k, a->GetCell(3, r));
-            s.Links("Anlage_Groesse_" + k, a->GetCell(4, r) + " kW");
-            s.Rechts("Anlage_Deckungsanteil_" + k, a->GetCell(8, r) + " %");
+            s.Links("Anlage_Groesse_" + k, MitEinheit(a->GetCell(4, r), "kW"));
+            s.Rechts("Anlage_Deckungsanteil_" + k, MitEinheit(a->GetCell(8, r), "%"));
             s.Bewertung("Anlage_Bewertung_" + k, QSBewertungBerechnen(a, false, r, false));
         }
         s.Kreuz("Anlage_Solar_vorhanden", a->GetCell(2, 3) != SeiteNichtVorhanden);
-        s.Links("Anlage_Groesse_Solar", a->GetCell(4, 3) + " m\xB2");
+        s.Links("Anlage_Groesse_Solar", MitEinheit(a->GetCell(4, 3), "m\xB2"));
         s.Kreuz("Anlage_Solar_Warmwasser", Wert(Edit("tbSolarWW_Ist")) > 0);
         s.Kreuz("Anlage_Solar_Heizung", Wert(Edit("tbSolarH_Ist")) > 0);
         s.Kreuz("Anlage_Lueftung_vorhanden", a->GetCell(2, 4) != SeiteNichtVorhanden);
@@ -319,7 +332,7 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     }
 
     // Pages 11 and 12: the variants, both from one block of the coordinate file.
-    const std::string kurz = Aussteller_Firma->GetCaption() + ", " + Aussteller_PLZ_Ort->GetCaption();
+    const std::string kurz = Kurzname(Aussteller_Firma->GetCaption(), Aussteller_PLZ_Ort->GetCaption());
     const int block = v.PDFGetCoorRow();
     QSVarianteSeiteSchreiben(pdf, GridQSMod1Huelle, kurz, adresse, "Variante 1", GridModVergleich->GetCell(2, 3),
                              GridModVergleich->GetCell(2, 2), 11, GridQSMod1Anlage);
@@ -435,16 +448,16 @@ void TForm1WG::QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const
         if (anlage->GetCell(1, r) != "nein") {
             s.Links("Anlage_System_" + k, anlage->GetCell(2, r));
             s.Links("Anlage_Energietraeger_" + k, anlage->GetCell(3, r));
-            s.Links("Anlage_Groesse_" + k, anlage->GetCell(5, r) + "kW");
+            s.Links("Anlage_Groesse_" + k, MitEinheit(anlage->GetCell(5, r), "kW"));
         } else {
             s.Links("Anlage_Energietraeger_" + k, "Keine Ver\xE4nderung");
         }
-        s.Rechts("Anlage_Deckungsanteil_" + k, anlage->GetCell(8, r) + " %");
+        s.Rechts("Anlage_Deckungsanteil_" + k, MitEinheit(anlage->GetCell(8, r), "%"));
         s.Bewertung("Anlage_BewertungIst_" + k, QSBewertungBerechnen(GridQSAufnahmeAnlage, false, r, false));
         s.Bewertung("Anlage_BewertungSoll_" + k, QSBewertungBerechnen(anlage, false, r, true));
     }
     s.Kreuz("Anlage_Solar_vorhanden", anlage->GetCell(2, 3) != SeiteNichtErneuern);
-    s.Links("Anlage_Groesse_Solar", anlage->GetCell(5, 3) + " m\xB2");
+    s.Links("Anlage_Groesse_Solar", MitEinheit(anlage->GetCell(5, 3), "m\xB2"));
     s.Kreuz("Anlage_Solar_Warmwasser", Wert(Edit("tbSolarWW_Ist")) > 0);
     s.Kreuz("Anlage_Solar_Heizung", Wert(Edit("tbSolarH_Ist")) > 0);
     s.Kreuz("Anlage_Lueftung_vorhanden", anlage->GetCell(2, 4) != SeiteNichtErneuern);

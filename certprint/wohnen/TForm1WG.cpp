@@ -50,7 +50,7 @@ const char* const KombiniertText = "Mit Heizung kombiniert";
 // The commands of the menu and the tool bar, all handled by MenueSymbolleiste.
 const UINT Befehle[] = {CM_MENUEDATEINEU,        CM_MENUEARCHIVOEFFNEN,   CM_MENUEARCHIVSPEICHERN,
                         CM_MENUESPEICHERNUNTER,  CM_MENUEBEENDEN,         CM_MENUPDF,
-                        CM_MENUPDFAUSHANG,       CM_MENUSENDLUMOFILES,    CM_MENUEEXPLORER,
+                        CM_MENUPDFAUSHANG,       CM_MENUSENDLUMOFILES,    CM_MENUEEXPLORER, CM_MENUENICHTVERSANDT,
                         CM_EINSTELLUNGEN1,       CM_VERSIONPRUEFEN,       CM_MENUTABZEILELOESCHEN,
                         CM_MENUTABSPALTELOESCHEN, CM_MENUTABALLLOESCHEN,  CM_MENUEHILFE,
                         CM_MENUEONLINEHELP,      CM_MENUEINFO,            CM_TOOLOEFFNEN,
@@ -288,6 +288,7 @@ void TForm1WG::FormCreate()
         ErsteSeiteWaehlen();
         TabellenmenueSetzen(false, GridVerbrauchHeader);
     }
+    LeerInhalt = Formularinhalt();
 }
 
 void TForm1WG::BedarfsausweisVorbelegen()
@@ -387,10 +388,14 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
             // The new form is no longer the certificate before: it has no number and no name.
             Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
+            LeerInhalt = Formularinhalt();
         }
         break;
     case CM_MENUEARCHIVOEFFNEN:
-    case CM_TOOLOEFFNEN: DateiOeffnen("", true, false); break;
+    case CM_TOOLOEFFNEN:
+        // What was typed is not dropped for another archive without a question.
+        if (VorOeffnenFragen()) DateiOeffnen("", true, false);
+        break;
     case CM_MENUEARCHIVSPEICHERN:
     case CM_TOOLSPEICHERN: SpeichernAbfrage(false); break;
     case CM_MENUESPEICHERNUNTER: MenueSpeichernUnter(); break;
@@ -411,15 +416,20 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
     }
     case CM_MENUSENDLUMOFILES:
     case CM_TOOLSENDLUMOFILES: SendLumoFilesClick(); break;
-    case CM_MENUEEXPLORER: {
-        // Only the archive folder itself, and only when it is there.
+    case CM_MENUEEXPLORER:
+    case CM_MENUENICHTVERSANDT: {
+        // Only the folder itself, and only when it is there; the files a mailing did not send
+        // are reached as the archive is.
+        const bool archiv = sender == CM_MENUEEXPLORER;
+        const std::string& ordner = archiv ? Archivordner : NichtVersandtOrdner;
+        const std::string name = archiv ? "Das Archiv " + ordner : "Das Verzeichnis " + ordner;
         struct stat st
         {
         };
-        if (::stat(TVexaCommons::Dateiname(Archivordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            v.MyShowMessage("Das Archiv " + Archivordner + " ist noch nicht angelegt.");
-        else if (!OrdnerOeffnen(Cp1252ToUtf8(Archivordner)))
-            v.MyShowMessage("Das Archiv " + Archivordner + " kann nicht angezeigt werden.");
+        if (::stat(TVexaCommons::Dateiname(ordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            v.MyShowMessage(name + " ist noch nicht angelegt.");
+        else if (!OrdnerOeffnen(Cp1252ToUtf8(ordner)))
+            v.MyShowMessage(name + " kann nicht angezeigt werden.");
         break;
     }
     case CM_EINSTELLUNGEN1: Einstellungen1Click(); break;

@@ -134,6 +134,12 @@ public:
     // program's version; the form holds unsaved data the archive file lacks (a failed import).
     std::string LetzterLesefehler, ProgrammVersion = "3.1.1";
     bool UngesichertNachFehler = false;
+    // The archive bytes the form would write (nothing written), and those of the form as set
+    // up or made new: a form still equal to them holds nothing typed.
+    std::string Formularinhalt();
+    std::string LeerInhalt;
+    // Before another archive takes the form's place: true to go on (saved, or nothing to save).
+    bool VorOeffnenFragen();
     // The damaged archive opened last: its old bytes are kept before the first save writes it.
     std::string DefekteArchivdatei;
     // The consumption rows 26 to 45, by (column, row).
@@ -230,7 +236,8 @@ public:
     // --- the agency (wohnen/TForm1WGAgentur.cpp): where the mailing finds this form's archives,
     // the issuer data, the seal's online check, the mailing command and its result
     void AgenturEinrichten();
-    bool AusstellerdatenHolen(bool online);
+    // nachsatz: appended to the message of a failed online query (what the failure stopped).
+    bool AusstellerdatenHolen(bool online, const std::string& nachsatz = {});
     bool GuetesiegelCredentialsPruefen();
     bool GuetesiegelPruefen();
     void GuetesiegelAkzeptiertMelden(const std::string& userid, const std::string& password);

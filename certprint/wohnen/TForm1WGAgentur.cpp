@@ -17,6 +17,7 @@ namespace certprint {
 
 namespace {
 bool SiegelAn(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
+const char* const KeinPdfNachsatz = "\n\nEs wurde keine pdf-Datei erzeugt.";
 } // namespace
 
 void TForm1WG::AgenturEinrichten()
@@ -44,7 +45,7 @@ void TForm1WG::Konto(std::string& userid, std::string& password) const
     }
 }
 
-bool TForm1WG::AusstellerdatenHolen(bool online)
+bool TForm1WG::AusstellerdatenHolen(bool online, const std::string& nachsatz)
 {
     if (!SiegelAn(QSPassCheckBox)) return true;
     TVexaCommons& v = VexaCommons();
@@ -67,7 +68,7 @@ bool TForm1WG::AusstellerdatenHolen(bool online)
     // 2.
     std::string neu[5], fehler;
     if (!v.GetVexaUserdata(userid, password, neu[0], neu[1], neu[2], neu[3], neu[4], fehler)) {
-        v.MyShowMessage("Fehler bei der Online-Abfrage der Ausstellerdaten:\n" + fehler);
+        v.MyShowMessage("Fehler bei der Online-Abfrage der Ausstellerdaten:\n" + fehler + nachsatz);
         return false;
     }
     // 3.
@@ -119,14 +120,13 @@ bool TForm1WG::GuetesiegelPruefen()
     try {
         geschrieben = ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     } catch (const TBindungsFehler&) {
-        geschrieben = false;
-    }
-    if (!geschrieben) {
         v.MyShowMessage("Die Archiv-Datei: " + AktuelleArchivdatei + " kann nicht geschrieben werden");
         return false;
     }
-    // 2.
-    if (!AusstellerdatenHolen(true)) return false;
+    // A write that failed told why itself.
+    if (!geschrieben) return false;
+    // 2. The output stops here: the user is told that no PDF file was written.
+    if (!AusstellerdatenHolen(true, KeinPdfNachsatz)) return false;
     // 3. to 6.
     return certprint::GuetesiegelOnlinePruefen(v, AktuelleArchivdatei, userid, password, "vexa-" + Zertifikatsnummer);
 }

@@ -565,6 +565,9 @@ bool TForm1WG::Durchlauf(TIniFile* ini, int mode, const TArchivsatz* nur, std::s
             ini->WriteString(Evaluierung, "Typ_Applikation", "WG-Druck");
             ini->WriteString(Evaluierung, "Version_Druckapplikation", ProgrammVersion);
             InterfaceRelease = "3.0.0";
+            // A certificate begun here names this program as its software: the user has no field for it.
+            if (SoftwareText.find_first_not_of(" \t") == std::string::npos)
+                SoftwareText = std::string("vexa-Druckapplikation ") + ProgrammVersion;
         }
         // 6. to 9.
         lauf.Binden(Schluesseltabelle(), 3, 124);
@@ -617,6 +620,7 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
         try {
             ini->UpdateFile();
         } catch (const std::exception&) {
+            fehler = ini->Grund;
             ergebnis = false;
         }
     }
@@ -637,7 +641,10 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
     // 14. Only a file written is listed and reported saved.
     if (mode == rwmWrite) {
         if (!ergebnis) {
-            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden");
+            // Nothing says "gespeichert" over a file that was not written, and the message says why.
+            StatusText("Datei: " + datei + " nicht gespeichert");
+            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden" +
+                            (fehler.empty() ? std::string() : ".\n\n" + fehler));
         } else {
             std::string adresse;
             v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(),
@@ -786,6 +793,7 @@ bool ArchivortWG(const std::string& tabelle, int col, int row, std::string& sekt
 
 // --- open, read and save
 
+
 bool TForm1WG::DateiEinlesen(const std::string& datei, bool bildgroessePruefen)
 {
     TVexaCommons& v = VexaCommons();
@@ -794,7 +802,10 @@ bool TForm1WG::DateiEinlesen(const std::string& datei, bool bildgroessePruefen)
     DateiWirdGelesen = true;
     bool gelesen = true;
     // 2.
-    if (!ArchivLesenSchreiben(datei, rwmRead)) {
+    if (TVexaCommons::KeineArchivdatei(datei)) {
+        LeseStatus = TVexaCommons::KeineArchivdateiMeldung(datei);
+        gelesen = false;
+    } else if (!ArchivLesenSchreiben(datei, rwmRead)) {
         LeseStatus = LetzterLesefehler;
         gelesen = false;
     } else if (!ReleaseAusreichend(InterfaceRelease)) {
@@ -911,6 +922,10 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
             OrdnerAnlegen(Archivordner);
             UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
         }
+    } else if (antwort == IDNO && archivOeffnen && TVexaCommons::KeineArchivdatei(Archivordner + gewaehlt)) {
+        // Told once, and the form stays as it was.
+        v.MyShowMessage(TVexaCommons::KeineArchivdateiMeldung(Archivordner + gewaehlt) + "\n" + "\n");
+        AktuelleArchivdatei = vorher;
     } else if (antwort == IDNO) {
         const std::string ordner = Archivordner;
         ArchivLesenSchreiben("", rwmClear);
@@ -969,6 +984,23 @@ bool TForm1WG::SpeichernAbfrage(bool fragen)
     const int antwort = v.MyFrage(text, ApplikationsTitel, (fragen ? MB_YESNOCANCEL : MB_YESNO) | MB_ICONQUESTION);
     if (antwort == IDYES) return schreiben();
     return antwort == IDNO;
+}
+
+std::string TForm1WG::Formularinhalt()
+{
+    const std::string release = InterfaceRelease, software = SoftwareText;
+    TIniFile ini(AktuelleArchivdatei, std::string());
+    std::string fehler;
+    Durchlauf(&ini, rwmWrite, nullptr, fehler);
+    InterfaceRelease = release, SoftwareText = software;
+    return ini.Inhalt();
+}
+
+bool TForm1WG::VorOeffnenFragen()
+{
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && !UngesichertNachFehler && Formularinhalt() == LeerInhalt)
+        return true;
+    return SpeichernAbfrage(true);
 }
 
 bool TForm1WG::MenueSpeichernUnter()

@@ -348,10 +348,10 @@ void TForm1WGBau::Energiebedarf()
 void TForm1WGBau::Energieverbrauch()
 {
     F.TabSheetEnergieverbrauch = Seite("TabSheetEnergieverbrauch", "Energieverbrauch");
-    const std::vector<int> breiten = {170, 86, 86, 100, 100, 70, 100, 100, 100};
+    const std::vector<int> breiten = {170, 86, 86, 100, 100, 70, 110, 100, 100};
     F.GridVerbrauchHeader = Grid("GridVerbrauchHeader", 10, 0, 940, 38, 9, 1, 9, breiten,
                                  {"", "Zeitraum", "", "Energieverbrauch", "Anteil Warmwasser", "Klimafaktor",
-                                  "Energieverbrauchskennwert", "[kWh/(m\xB2\xB7" "a)]", ""});
+                                  "Energieverbrauchs-kennwert", "[kWh/(m\xB2\xB7" "a)]", ""});
     F.GridEnergieVerbrauch = Grid("GridEnergieVerbrauch", 10, 38, 940, 326, 9, 26, 0, breiten,
                                   {"Energietr\xE4ger", "von", "bis", "[kWh]", "[kWh]", "[-]", "Heizung", "Warmwasser",
                                    "Kennwert"});

@@ -43,10 +43,12 @@ void TForm1WG::DatenStatusPruefen(bool importModus, std::string& bericht)
     }
 
     if (!groesserNull(text(AN))) zeile(fehlt + "Nutzfl\xE4" "che AN]");
-    if (text(Baujahr_Gebaeude).empty()) zeile(fehlt + "Baujahr Geb\xE4ude]");
-    if (!v.DateDatenStatus(text(Baujahr_Gebaeude), "YYYY+")) zeile(format + "Baujahr Geb\xE4ude]");
-    if (text(Baujahr_Anlage).empty()) zeile(fehlt + "Baujahr Anlage]");
-    if (!v.DateDatenStatus(text(Baujahr_Anlage), "YYYY+")) zeile(format + "Baujahr Anlage]");
+    // A year of blanks alone is missing, not badly formed; a missing year is said once.
+    const auto leer = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    if (leer(text(Baujahr_Gebaeude))) zeile(fehlt + "Baujahr Geb\xE4ude]");
+    else if (!v.DateDatenStatus(text(Baujahr_Gebaeude), "YYYY+")) zeile(format + "Baujahr Geb\xE4ude]");
+    if (leer(text(Baujahr_Anlage))) zeile(fehlt + "Baujahr Anlage]");
+    else if (!v.DateDatenStatus(text(Baujahr_Anlage), "YYYY+")) zeile(format + "Baujahr Anlage]");
 
     if (bedarf) {
         if (!groesserNull(text(qP))) zeile("- Energiebedarf: fehlende Angaben zu [Prim\xE4renergiebedarf Ist-Wert]");

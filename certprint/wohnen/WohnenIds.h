@@ -29,6 +29,7 @@ inline constexpr UINT CM_MENUPDF = 1110;
 inline constexpr UINT CM_MENUPDFAUSHANG = 1111;
 inline constexpr UINT CM_MENUSENDLUMOFILES = 1112;
 inline constexpr UINT CM_MENUEEXPLORER = 1113;
+inline constexpr UINT CM_MENUENICHTVERSANDT = 1116;
 inline constexpr UINT CM_EINSTELLUNGEN1 = 1114;
 inline constexpr UINT CM_VERSIONPRUEFEN = 1115;
 inline constexpr UINT CM_MENUTABZEILELOESCHEN = 1120;

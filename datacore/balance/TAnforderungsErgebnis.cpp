@@ -7,11 +7,13 @@
 #include "model/TNachweispruefung.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
+#include "model/TSWRaum.h"
 #include "normtables/TNormdaten.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -108,6 +110,15 @@ std::string FehlendeTabellenText(const TProjekt& v)
                   "Programmordner ein, wie die Datei README dort beschreibt.";
 }
 
+std::string AnlagenmaengelText(const TProjekt& v)
+{
+    const std::vector<std::string>& m = v.BilanzZusatz.Anlagenmaengel;
+    if (m.empty()) return {};
+    std::string text = "Die Anlagenaufwandszahl eP ist nicht berechnet. F\xfcr die Anlagenbewertung fehlt: ";
+    for (size_t i = 0; i < m.size(); ++i) text += (i > 0 ? "; " : "") + m[i];
+    return text + ".";
+}
+
 std::string TabellenbereichText(const TProjekt& v)
 {
     std::string text;
@@ -129,6 +140,20 @@ std::string TabellenbereichText(const TProjekt& v)
     return text;
 }
 
+std::vector<std::string> AnlagenaufwandszahlFehlt(const TProjekt& v, int b)
+{
+    b = std::clamp(b, 0, 1);
+    if (std::isfinite(v.e_P[b])) return {};
+    std::vector<std::string> fehlt;
+    std::string was = "die Anlagenaufwandszahl eP, nicht berechnet (" + Anlagenverfahrensname(v.Anlagenverfahren) + ")";
+    if (v.BilanzZusatz.KlimadatenFehlen && b == 0) was += ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren";
+    fehlt.push_back(std::move(was));
+    // What keeps the plant areas from rating the building, each on its line.
+    for (const std::string& mangel : v.BilanzZusatz.Anlagenmaengel) fehlt.push_back(mangel);
+    if (std::string tabellen = FehlendeTabellenText(v); !tabellen.empty()) fehlt.push_back(std::move(tabellen));
+    return fehlt;
+}
+
 TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
 {
     TNachweisbegruendung g;
@@ -143,6 +168,10 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
     }
     if (v.BestandMassnahme == 3) { // read as stored, whatever the construction measure
         fehlt("eine Bauma\xdfnahme (\"Keine Bauma\xdfnahme\": es bestehen keine Anforderungen)");
+        // No requirement is judged, but the certificate this setting serves rates the plant's
+        // e_P: what it lacks is named as well.
+        if (p == VerfahrenEnergiebilanz && CanStartEnEV(v) == StartBereit)
+            for (std::string& was : AnlagenaufwandszahlFehlt(v, v.GueltigerVerfahrensindex())) fehlt(std::move(was));
         return g;
     }
     switch (CanStartEnEV(v)) {
@@ -171,6 +200,9 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
                 else if (!std::isfinite(v.e_P[b]))
                     was += ": die Anlagenaufwandszahl eP ist nicht berechnet (" + Anlagenverfahrensname(v.Anlagenverfahren) + ")";
                 fehlt(was);
+                // What keeps the plant areas from rating the building, each on its line.
+                if (!std::isfinite(v.e_P[b]))
+                    for (const std::string& mangel : v.BilanzZusatz.Anlagenmaengel) fehlt(mangel);
                 const std::string tabellen = FehlendeTabellenText(v);
                 if (!std::isfinite(v.e_P[b]) && !tabellen.empty()) fehlt(tabellen);
             } else if (v.PruefungQP[b] == NachweisNichtErfuellt) {
@@ -194,8 +226,28 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
         if (SommerNachweisOhneRaeume(v)) {
             g.WeitereFehlen = true;
             fehlt("Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))");
-        } else if (v.SWErgebnis == NachweisNichtErfuellt) {
-            verfehlt("Sommerlicher W\xe4rmeschutz");
+        } else {
+            // A room whose S could not be computed (no window, no area) proves nothing: it is
+            // named as missing; the proof fails only on a room computed and above its limit.
+            const TSWRaumListe* raeume = v.SWNachweisart == 0 ? &v.SWRaeume2003 : v.SWNachweisart == 1 ? &v.SWRaeume2001 : nullptr;
+            bool verfehltGerechnet = false;
+            if (raeume)
+                for (const TSWRaum* r : *raeume) {
+                    if (!r || !r->NachweisMoeglich) continue;
+                    const std::string name(r->Name, strnlen(r->Name, sizeof r->Name));
+                    if (r->S < 0.0) {
+                        g.WeitereFehlen = true;
+                        fehlt("Sommerlicher W\xe4rmeschutz nicht nachgewiesen: Raum '" + name + "' " +
+                              (r->FensterListe.IsEmpty() || r->A_W < 0.001 ? "ohne Fenster"
+                               : v.SWNachweisart == 0                      ? "ohne Grundfl\xe4" "che"
+                                                                           : "ohne Au\xdf" "enwandfl\xe4" "che") +
+                              " (EnEV \xa7" "3 (4))");
+                    } else if (!r->Erfuellt) {
+                        verfehltGerechnet = true;
+                    }
+                }
+            if (v.SWErgebnis == NachweisNichtErfuellt && (verfehltGerechnet || !g.WeitereFehlen))
+                verfehlt("Sommerlicher W\xe4rmeschutz");
         }
     }
 

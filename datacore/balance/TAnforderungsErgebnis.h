@@ -105,6 +105,16 @@ struct TAnforderungsErgebnis {
 // as its name and source, with how a user adds them; "" when none was missing.
 [[nodiscard]] std::string FehlendeTabellenText(const TProjekt& variante);
 
+// What kept the plant areas of the last plant calculation from rating the building (a demand
+// no area serves, shares that do not add up, a carrier that does not fit its generator), as
+// one sentence for the plant pages; "" when nothing did.
+[[nodiscard]] std::string AnlagenmaengelText(const TProjekt& variante);
+
+// Why the plant expenditure e_P of balance b (0 monthly, 1 heating period) is not computed:
+// the lines the proof's "Für den Nachweis fehlt:" gives (the factor with its procedure, the
+// climate data or the tables it lacks); empty when e_P is computed.
+[[nodiscard]] std::vector<std::string> AnlagenaufwandszahlFehlt(const TProjekt& variante, int b);
+
 // The look-ups of the last plant calculation outside a table's range, one line each naming
 // the value, its field, the table and its range; "" when none.
 [[nodiscard]] std::string TabellenbereichText(const TProjekt& variante);

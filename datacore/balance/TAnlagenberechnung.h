@@ -31,6 +31,13 @@ public:
     // Procedures 1 to 3: every plant area, the totals, e_P of the plant; a the usable area
     // in force [m2].
     void TabVBerechnen(double a);
+    // Procedures 1 to 3: what keeps the plant areas from rating the building, each named in
+    // BilanzZusatz.Anlagenmaengel: a demand no area serves (heating with a heating demand,
+    // hot water with its demand, a mechanical ventilation of the building), shares of the
+    // usable area that do not add up to 100 % in split modes 1 and 2, and in the detailed
+    // procedure a generator whose carrier does not fit its kind. heizbedarf: the building
+    // has a heating demand for the plant.
+    void AnlagenPruefen(bool heizbedarf);
     // One plant area each: common frame, the procedure's own steps, the generator tail.
     // a the usable area handed down [m2].
     void TWW_Berechnen(double a, TBereichTWW* bereich);

@@ -39,16 +39,24 @@ QPMax QPDoppelStrichMaxStandard(const TProjekt& p)
     QPMax m;
     if (p.V_e < 0.01) return m;
     const double r = Huelle(p) / p.V_e; // [1/m]
+    // The ordinance's table: its lower value at A/V_e <= 0.2, its upper value at A/V_e >= 1.05,
+    // the formula between (within the same bounds). The formula alone gives 129.9945 + B at 1.05
+    // and stays below the table's 130 + B up to A/V_e = 1.05007.
+    const auto tabelle = [r](double formel, double unten, double oben) {
+        if (r >= 1.05) return oben;
+        if (r <= 0.2) return unten;
+        return std::clamp(formel, unten, oben);
+    };
     if (!p.WarmwasserElektrisch) {
         // A usable floor area not yet computed (-1) still gives a finite term.
         const double nenner = 100.0 + p.A_N; // [m2]
         const double b = nenner > 1.0 ? 2600.0 / nenner : 0.0;
-        m.wert = std::clamp(50.94 + 75.29 * r + b, 66.0 + b, 130.0 + b);
+        m.wert = tabelle(50.94 + 75.29 * r + b, 66.0 + b, 130.0 + b);
         m.marker = true;
     } else if (Regeln2002(p)) {
-        m.wert = std::clamp(72.94 + 75.29 * r, 88.0, 152.0);
+        m.wert = tabelle(72.94 + 75.29 * r, 88.0, 152.0);
     } else {
-        m.wert = std::clamp(68.74 + 75.29 * r, 83.8, 147.79);
+        m.wert = tabelle(68.74 + 75.29 * r, 83.8, 147.79);
     }
     if (Regeln2002(p)) {
         if (p.EinZweifamilienhaus) m.wert *= 1.03;

@@ -5,7 +5,9 @@
 
 #include "balance/TAnlagenberechnung.h"
 
+#include "balance/BilanzKonstanten.h"
 #include "balance/TAnforderungspruefung.h"
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -13,8 +15,15 @@
 #include "model/TProjekt.h"
 #include "normtables/TAnlagenBeiblatt1.h"
 #include "normtables/TBeispielanlagen.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
+#include "toolbelt/QVRSprintf.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +87,8 @@ void TAnlagenberechnung::eP_Bestimmen()
         v.Q_hAnlage[1] = v.Q_h_ohneWRG[13];
         break;
     }
+    const int bilanz = v.Verfahrensindex == 1 ? 1 : 0;
+    const bool heizbedarf = !(v.Q_hAnlage[bilanz] <= 0.0); // NaN: the balance decides
     if (IstEinerVon(v.Anlagenverfahren, {1, 2, 3}) && !v.MitHA) v.Q_hAnlage[0] = v.Q_hAnlage[1] = 0.0;
 
     SetHeizgrenztemperatur();
@@ -101,8 +112,10 @@ void TAnlagenberechnung::eP_Bestimmen()
     case 2:
     case 3:
         TabVBerechnen(a);
-        v.e_P[0] = v.eP_TabV[0];
-        v.e_P[1] = v.eP_TabV[1];
+        AnlagenPruefen(heizbedarf);
+        // Areas that do not rate the whole building give no factor for it.
+        v.e_P[0] = v.BilanzZusatz.Anlagenmaengel.empty() ? v.eP_TabV[0] : kNichtBerechnet;
+        v.e_P[1] = v.BilanzZusatz.Anlagenmaengel.empty() ? v.eP_TabV[1] : kNichtBerechnet;
         break;
     case 4:
         EnergietraegerBerechnenEPass(a);
@@ -118,6 +131,79 @@ void TAnlagenberechnung::eP_Bestimmen()
     default:
         break;
     }
+}
+
+void TAnlagenberechnung::AnlagenPruefen(bool heizbedarf)
+{
+    std::vector<std::string>& m = v.BilanzZusatz.Anlagenmaengel;
+    const auto fehlt = [&](bool mit, unsigned anzahl, const char* bereich, const char* kasten, const char* wofuer) {
+        if (anzahl > 0 && mit) return;
+        m.push_back(std::string(bereich) + " (" + wofuer + ": " +
+                    (mit ? "die Anlagentechnik hat keinen solchen Bereich"
+                         : std::string("\"") + kasten + "\" ist in der Anlagentechnik nicht angekreuzt") +
+                    ")");
+    };
+    if (heizbedarf) fehlt(v.MitHA, v.BereicheHA.GetItemsInContainer(), "ein Heizbereich", "Heizung", "das Geb\xe4ude hat einen Heizw\xe4rmebedarf");
+    if (v.q_tw > 0.0)
+        fehlt(v.MitTWW, v.BereicheTWW.GetItemsInContainer(), "ein Warmwasserbereich", "Trinkwarmwasser", "das Geb\xe4ude hat einen Warmwasserbedarf");
+    if (v.Lueftungsanlage != 0)
+        fehlt(v.MitLA, v.BereicheLA.GetItemsInContainer(), "ein L\xfc" "ftungsbereich", "L\xfc" "ftung",
+              "in den Projekteinstellungen ist eine L\xfc" "ftungsanlage gew\xe4hlt");
+
+    // Split modes 1 and 2: every area has its share of the usable area, together 100 %.
+    const auto anteile = [&](bool mit, int modus, const auto& liste, const char* art) {
+        if (!mit || (modus != 1 && modus != 2) || liste.GetItemsInContainer() == 0) return;
+        double summe = 0.0; // [%]
+        for (const auto* b : liste) summe += b->AnteilFlaeche;
+        if (std::fabs(summe - 100.0) > 0.005)
+            m.push_back(std::string("Anteile der ") + art + " an der Nutzfl\xe4" "che, die zusammen 100 % ergeben (sie ergeben " +
+                        QVR_format("%3.2lf", summe) + " %)");
+    };
+    anteile(v.MitHA, v.ModusHA, v.BereicheHA, "Heizbereiche");
+    anteile(v.MitTWW, v.ModusTWW, v.BereicheTWW, "Warmwasserbereiche");
+    anteile(v.MitLA, v.ModusLA, v.BereicheLA, "L\xfc" "ftungsbereiche");
+
+    // The detailed procedure: each generator's carrier fits its kind.
+    if (v.Anlagenverfahren != 2) return;
+    using anlagenbereich::TTraegerklasse;
+    const auto klassenname = [](TTraegerklasse k) {
+        switch (k) {
+        case TTraegerklasse::Holz: return "Holz";
+        case TTraegerklasse::Strom: return "Strom";
+        case TTraegerklasse::Netz: return "Fern- oder Nahw\xe4rme";
+        case TTraegerklasse::KWK: return "ein BHKW";
+        default: return "ein Brennstoff";
+        }
+    };
+    const auto passt = [&](TTraegerklasse k, int traeger, const std::string& wo) {
+        if (anlagenbereich::TraegerPasst(k, traeger)) return;
+        const std::string name = traeger >= 0 && traeger < 23 ? DatacoreText(IDS_ENERGIETRAEGER_ERSTER + static_cast<UINT>(traeger))
+                                                              : std::to_string(traeger);
+        m.push_back("ein Energietr\xe4ger, der zum Erzeuger passt: " + wo + " hat \"" + name + "\", der Erzeuger braucht " +
+                    klassenname(k));
+    };
+    const auto bereichsname = [](const char* art, unsigned i, const char* name, size_t laenge) {
+        return std::string(art) + " " + std::to_string(i + 1) + " \"" + std::string(name, strnlen(name, laenge)) + "\"";
+    };
+    if (v.MitHA)
+        for (unsigned i = 0, n = AnzahlBereiche(v.BereicheHA, v.ModusHA); i < n; ++i) {
+            const TBereichHA& b = *v.BereicheHA[i];
+            const std::string wo = bereichsname("Heizbereich", i, b.Name, sizeof b.Name);
+            passt(anlagenbereich::Traegerklasse(b, 0), b.Energietraeger3, wo + ", Erzeuger 1");
+            if (b.Erzeuger2D) passt(anlagenbereich::Traegerklasse(b, 1), b.Energietraeger4, wo + ", Erzeuger 2");
+        }
+    if (v.MitTWW)
+        for (unsigned i = 0, n = AnzahlBereiche(v.BereicheTWW, v.ModusTWW); i < n; ++i) {
+            const TBereichTWW& b = *v.BereicheTWW[i];
+            passt(anlagenbereich::Traegerklasse(b), b.Energietraeger2, bereichsname("Warmwasserbereich", i, b.Name, sizeof b.Name));
+        }
+    if (v.MitLA)
+        for (unsigned i = 0, n = AnzahlBereiche(v.BereicheLA, v.ModusLA); i < n; ++i) {
+            const TBereichLA& b = *v.BereicheLA[i];
+            const std::string wo = bereichsname("L\xfc" "ftungsbereich", i, b.Name, sizeof b.Name) + ", W\xe4rmepumpe";
+            if (b.AnlagenArtD == 2) passt(TTraegerklasse::Strom, b.Energietraeger3, wo);
+            if (b.AnlagenArtD == 3) passt(TTraegerklasse::Strom, b.Energietraeger4, wo);
+        }
 }
 
 void TAnlagenberechnung::eP_Angepasst()
@@ -182,7 +268,7 @@ void TAnlagenberechnung::TabVBerechnen(double a)
     const unsigned nTWW = AnzahlBereiche(v.BereicheTWW, v.ModusTWW);
     const unsigned nLA = AnzahlBereiche(v.BereicheLA, v.ModusLA);
     const unsigned nHA = AnzahlBereiche(v.BereicheHA, v.ModusHA);
-    auto lueftungsgewicht = [](const TBereichLA& b) { return 0.01 * 0.01 * b.AnteilFlaeche * b.AnteilLueftung; };
+    auto lueftungsgewicht = [this](const TBereichLA& b) { return anlagenbereich::Lueftungsgewicht(b, v.ModusLA); };
 
     for (unsigned i = 0; i < nTWW; ++i) {
         TBereichTWW* b = v.BereicheTWW[i];
@@ -260,5 +346,8 @@ void TAnlagenberechnung::TabVBerechnen(double a)
     v.Q[0] = v.Q_h[12] + v.Q_W;
     v.Q[1] = v.Q_h[13] + v.Q_W;
     const double d = v.q_tw * a + v.Q_hAnlage[bilanz];
-    if (d > 0.001) v.eP_TabV[0] = v.eP_TabV[1] = v.QP_TabV / d;
+    // A heating demand not computed (the monthly balance without its climate data) gives no
+    // factor, never the cleared 0.
+    if (!std::isfinite(d)) v.eP_TabV[0] = v.eP_TabV[1] = std::numeric_limits<double>::quiet_NaN();
+    else if (d > 0.001) v.eP_TabV[0] = v.eP_TabV[1] = v.QP_TabV / d;
 }

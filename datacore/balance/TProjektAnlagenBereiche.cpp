@@ -5,6 +5,7 @@
 
 #include "balance/TAnlagenberechnung.h"
 
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -249,7 +250,7 @@ void TAnlagenberechnung::LA_Berechnen(double a, TBereichLA* bereich)
     const double q_h = a > 0.01 ? v.Q_hAnlage[PlantBilanz()] / a : 0.0;
     b.HGTAnlage = v.HGTAnlage;
     b.f_WUET = 1.0;
-    const double a_L = 0.01 * 0.01 * a * b.AnteilFlaeche * b.AnteilLueftung;
+    const double a_L = a * anlagenbereich::Lueftungsgewicht(b, v.ModusLA);
 
     if (v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3) {
         if (LA_BerechnenDetailliert(a, a_L, &b)) LA_Abschluss(b, a_L, strom.f_el);

@@ -14,6 +14,7 @@
 #include "balance/TAnlagenberechnung.h"
 
 #include "AnlagenDetail.h"
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TProjekt.h"
@@ -511,7 +512,7 @@ bool TAnlagenberechnung::HA_BerechnenDetailliert(double a, double a1, TBereichHA
     // ventilation area left final, primary and auxiliary figures open.
     const double f_el = StromfaktorBestimmen(true).f_el;
     VersorgteLuftheizungen(v, h.Nummer, [&](TBereichLA& l) {
-        const double a_L = 0.01 * 0.01 * a * l.AnteilFlaeche * l.AnteilLueftung;
+        const double a_L = a * anlagenbereich::Lueftungsgewicht(l, v.ModusLA);
         l.e_L_Erzeuger = l.LuftheizungArt == 1 ? h.e_H[0] * 1.2 : h.e_H[0];
         l.q_L_HE_Teile[1] = 0.0;
         l.f_p_L_Erzeuger = h.f_p_H[0];

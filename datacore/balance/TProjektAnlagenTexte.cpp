@@ -432,10 +432,20 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
         text = "\n" + Formatiert(IDS_EP_SYSTEMKOMBINATION, e) + " \n\n" + system + ":\n\n" + DatacoreText(IDS_SYSTEMKOMBINATION_ERSTER + v.SK_Code1) + "\n" +
             DatacoreText(IDS_BAUALTERSKLASSE_ERSTER + v.SK_Code2) + Cp("\nEnergieträger: ") + DatacoreText(IDS_ENERGIETRAEGER_ERSTER + v.SK_Heizoel);
         break;
-    case 5:
-        text = "\n" + DatacoreText(IDS_ANLAGENBESCHREIBUNG) + ": \n" + v.AnlagenbeschreibungText + "\n" + Formatiert(IDS_EP_EINGABE, e);
+    case 5: {
+        // The factor is the user's, not computed: said so, with the carrier it was entered for.
+        const std::string beschreibung =
+            v.AnlagenbeschreibungText.empty() ? Cp("(keine Beschreibung eingegeben)") : v.AnlagenbeschreibungText;
+        const int c = v.TraegerVorgabe;
+        const std::string traeger = c >= 0 && c <= IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER
+                                        ? DatacoreText(IDS_ENERGIETRAEGER_ERSTER + static_cast<unsigned>(c))
+                                        : std::string("--");
+        text = "\n" + DatacoreText(IDS_ANLAGENBESCHREIBUNG) + ": \n" + beschreibung + "\n" +
+               Cp("Die Anlagenaufwandszahl ist vom Anwender eingegeben, nicht berechnet; Energieträger: ") + traeger +
+               "\n" + Formatiert(IDS_EP_EINGABE, e);
         if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN_EINGABE, v.e_P_Anzeige);
         break;
+    }
     case 6:
         text = "\n" + Formatiert(IDS_EP_ANGEPASST, v.ZuschlagProzent, e);
         if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN_EINGABE, v.e_P_Anzeige);
@@ -464,6 +474,7 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
     // A factor not computed names the tables it lacked and how they are added; a look-up
     // outside a table's range names the value and the range.
     if (!std::isfinite(e)) {
+        if (const std::string maengel = AnlagenmaengelText(v); !maengel.empty()) text += "\n\n" + maengel;
         const std::string fehlend = FehlendeTabellenText(v);
         if (!fehlend.empty()) text += "\n\n" + fehlend;
     }

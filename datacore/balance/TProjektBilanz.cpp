@@ -119,6 +119,7 @@ void TEnergiebilanz::Laufen()
     v.EnEVErfuellt = v.NachweisErfuellt = 1;
     v.BilanzZusatz.FehlendeTabellen.clear();
     v.BilanzZusatz.Tabellenbereiche.clear();
+    v.BilanzZusatz.Anlagenmaengel.clear();
     v.Vorhangfassaden = v.Fugendurchlaessigkeit = v.MindestwaermeschutzRollladenkasten = NachweisEntfaellt;
     v.Wert147[0] = v.Wert147[1] = 0;
     v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
@@ -195,6 +196,7 @@ void TEnergiebilanz::PlantBerechnen()
 {
     // A plant procedure that computes nothing leaves no stale or zero factor behind.
     v.e_P[0] = v.e_P[1] = kNichtBerechnet;
+    v.BilanzZusatz.Anlagenmaengel.clear();
     // The tables it lacks, so that the windows and pages can name them.
     TNormAufzeichnung fehlend;
     TAnlagenberechnung anlage(v);

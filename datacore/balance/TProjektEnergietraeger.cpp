@@ -9,6 +9,7 @@
 #include "balance/BilanzKonstanten.h"
 #include "balance/TAnlagenberechnung.h"
 
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -144,7 +145,7 @@ void TAnlagenberechnung::EnergietraegerBerechnen(double a_N)
     if (v.MitLA)
         for (size_t k = 0, n = Bereichszahl(v.BereicheLA, v.ModusLA); k < n; ++k) {
             const TBereichLA& b = *v.BereicheLA[k];
-            const double flaeche = a_N * b.AnteilFlaeche * 0.01 * b.AnteilLueftung * 0.01;
+            const double flaeche = a_N * anlagenbereich::Lueftungsgewicht(b, v.ModusLA);
             buchen(b.TraegerL[0], b.Q_LE_WRG, b.q_LP_WRG, flaeche);
             buchen(b.TraegerL[1], b.Q_LE_Erzeuger, b.q_LP_Erzeuger, flaeche);
         }
@@ -327,6 +328,19 @@ void TAnlagenberechnung::EnergietraegerBerechnenEPass(double a_N)
         v.n_Ausweis = 0.4;
     } else {
         AusweisAusBereichen(a_N);
+    }
+    // Rows from a heating demand not computed (the monthly balance without its climate data)
+    // would read as computed: only the hot water, say, under a heating of 0. Their figures are
+    // not computed.
+    if (!std::isfinite(v.Q_h[spalte])) {
+        constexpr double nichtBerechnet = std::numeric_limits<double>::quiet_NaN();
+        for (int r = 0; r < v.AusweisZeilen; ++r) {
+            if (v.Ausweis_Code[r] == v.TraegerLeer) continue;
+            v.Ausweis_QE[r] = v.Ausweis_QE_F1[r] = v.Ausweis_q[r] = v.Ausweis_q_F1[r] = nichtBerechnet;
+            v.Ausweis_q_Heizung[r] = v.Ausweis_q_Warmwasser[r] = v.Ausweis_q_Hilfsenergie[r] = nichtBerechnet;
+            v.Ausweis_QP[r] = v.Ausweis_qP[r] = nichtBerechnet;
+        }
+        for (double& q : v.Ausweis_QE_Traeger) q = q != 0.0 ? nichtBerechnet : q;
     }
     AusweisSummen(v, a_N);
 }

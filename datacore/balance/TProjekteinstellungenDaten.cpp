@@ -53,6 +53,11 @@ void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten)
     daten.TraegerVorgabe = v.TraegerVorgabe;
     daten.eta_Vorgabe = v.eta_Vorgabe;
     daten.q_HE_Vorgabe = v.q_HE_Vorgabe;
+    daten.QP_Wahl = v.QP_Wahl;
+    daten.ZuschlagProzent = v.ZuschlagProzent;
+    daten.SK_Code1 = v.SK_Code1;
+    daten.SK_Code2 = v.SK_Code2;
+    daten.SK_Heizoel = v.SK_Heizoel;
     BereicheKopieren<TBereichHA>(v.BereicheHA, daten);
     BereicheKopieren<TBereichTWW>(v.BereicheTWW, daten);
     BereicheKopieren<TBereichLA>(v.BereicheLA, daten);
@@ -228,6 +233,11 @@ void TabVDatenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     }
     v.eta_Vorgabe = d.eta_Vorgabe;
     v.q_HE_Vorgabe = d.q_HE_Vorgabe;
+    v.QP_Wahl = d.QP_Wahl;
+    v.ZuschlagProzent = d.ZuschlagProzent;
+    v.SK_Code1 = d.SK_Code1;
+    v.SK_Code2 = d.SK_Code2;
+    v.SK_Heizoel = d.SK_Heizoel;
     BereicheSchreiben<TBereichHA>(v.BereicheHA, d);
     BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d);
     BereicheSchreiben<TBereichLA>(v.BereicheLA, d);

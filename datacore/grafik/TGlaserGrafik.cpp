@@ -5,6 +5,7 @@
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
+#include "toolbelt/QVRSprintf.h"
 #include "toolbelt/ToolbeltGdi.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int a
     // Every division a long mark with its figure and four short ones; the last mark is 0.
     auto marke = [&](int a, int wert) {
         lage.Linie(dc, a, achse + s * 5, a, achse);
-        std::snprintf(zahl, sizeof zahl, "%d", wert);
+        QVR_snprintf(zahl, sizeof zahl, "%.0lf", double(wert));
         text(a - h / 2, achse + s * 8, zahl);
     };
     for (int i = 0; i < anzahl; ++i) {
@@ -148,7 +149,7 @@ void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int a
             const int aj = ai + GrafikGanzzahl(j * f);
             lage.Linie(dc, aj, achse + s * 2, aj, achse);
         }
-        std::snprintf(zahl, sizeof zahl, "%d", schritt * (anzahl - i));
+        QVR_snprintf(zahl, sizeof zahl, "%.0lf", double(schritt * (anzahl - i)));
         text(ai - h / 2, achse + s * 8, zahl);
     }
     marke(a0 + anzahl * c, 0);

@@ -120,13 +120,17 @@ template <class F> void Felder(TBereichLA& b, F&& f)
     f(TName{"HilfsArtMitWUT"}, b.HilfsArtMitWUT);
 }
 
-// The entered plant of procedure 5, kept with its variant ("V0.Vorgabe.eta_Vorgabe"); its
-// e_P has its place in the image.
+// The entered plant of procedure 5 and the system combination of procedure 4, kept with
+// their variant ("V0.Vorgabe.eta_Vorgabe"); the entered e_P and procedure 6's target and
+// deviation have their places in the image.
 template <class F> void VariantenFelder(TProjekt& v, F&& f)
 {
     f(TName{"TraegerVorgabe"}, v.TraegerVorgabe);
     f(TName{"eta_Vorgabe"}, v.eta_Vorgabe);
     f(TName{"q_HE_Vorgabe"}, v.q_HE_Vorgabe);
+    f(TName{"SK_Code1"}, v.SK_Code1);
+    f(TName{"SK_Code2"}, v.SK_Code2);
+    f(TName{"SK_Heizoel"}, v.SK_Heizoel);
 }
 
 // Values in the C form, the shortest text that reads back as the same number, set down in
@@ -135,6 +139,7 @@ class TWerttext {
 public:
     std::string_view operator()(bool w) { return w ? "1" : "0"; }
     std::string_view operator()(int16_t w) { return eingabenabschnitt::Zahltext(w, zeichen_); }
+    std::string_view operator()(uint8_t w) { return eingabenabschnitt::Zahltext(static_cast<int16_t>(w), zeichen_); }
     std::string_view operator()(double w) { return eingabenabschnitt::Zahltext(w, zeichen_); }
 
 private:
@@ -148,6 +153,13 @@ bool Wert(std::string_view t, bool& w)
     return true;
 }
 bool Wert(std::string_view t, int16_t& w) { return eingabenabschnitt::ZahlLesen(t, w); }
+bool Wert(std::string_view t, uint8_t& w)
+{
+    int16_t z = 0;
+    if (!eingabenabschnitt::ZahlLesen(t, z) || z < 0 || z > 255) return false;
+    w = static_cast<uint8_t>(z);
+    return true;
+}
 bool Wert(std::string_view t, double& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 
 // The texts of a new area's fields, in the order of Felder; a new area is the same at
@@ -245,6 +257,9 @@ std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
         t.emplace_back(text(neu.TraegerVorgabe));
         t.emplace_back(text(neu.eta_Vorgabe));
         t.emplace_back(text(neu.q_HE_Vorgabe));
+        t.emplace_back(text(neu.SK_Code1));
+        t.emplace_back(text(neu.SK_Code2));
+        t.emplace_back(text(neu.SK_Heizoel));
         return t;
     }();
     std::vector<std::string> zeilen;
@@ -304,6 +319,10 @@ bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini)
         if (v->TraegerVorgabe < 0 || v->TraegerVorgabe > 22) v->TraegerVorgabe = 0;
         if (!(v->eta_Vorgabe >= 0 && v->eta_Vorgabe <= 1000)) v->eta_Vorgabe = 0;
         if (!(v->q_HE_Vorgabe >= 0 && v->q_HE_Vorgabe <= 1000)) v->q_HE_Vorgabe = 0;
+        // A system combination outside its four systems, two age classes and two carriers.
+        if (v->SK_Code1 < 0 || v->SK_Code1 > 3) v->SK_Code1 = 0;
+        if (v->SK_Code2 < 0 || v->SK_Code2 > 1) v->SK_Code2 = 0;
+        if (v->SK_Heizoel > 1) v->SK_Heizoel = 0;
         if (traeger) {
             v->f_p_Vorgabe_Traeger = GetPrimaerenergiefaktor(v->TraegerVorgabe, 0, 0, 1.1);
             v->EmissionenVorgabeTraeger.StandardVexa(v->TraegerVorgabe);

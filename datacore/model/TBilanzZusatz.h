@@ -50,6 +50,12 @@ struct TBilanzZusatz {
     };
     std::vector<TTabellenbereich> Tabellenbereiche;
 
+    // What kept the last plant calculation's areas from rating the building (a demand no area
+    // serves, shares that do not add up, a carrier that does not fit its generator), one
+    // text each as the list of what the proof lacks names it (Windows-1252); e_P is then
+    // not computed.
+    std::vector<std::string> Anlagenmaengel;
+
     // The standard permitted values the consultant report last compared the variant
     // against (the H_T' one after the 76 % rule).
     double QPDoppelStrichMaxStandard = 0.0; // [kWh/(m2 a)]

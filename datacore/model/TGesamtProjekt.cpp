@@ -16,6 +16,7 @@
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -569,14 +570,30 @@ void TGesamtProjekt::ProjektLoeschen(int nummer)
             if (w->Nummer > nummer) --w->Nummer;
         AktVariante = AllgProjektAuswaehlen(0);
     }
-    const auto anpassen = [nummer](int16_t& ref) {
-        if (ref == nummer) ref = 0;
+    const auto anpassen = [nummer](int16_t& ref, int16_t leer) {
+        if (ref == nummer) ref = leer;
         else if (ref > nummer) --ref;
     };
-    anpassen(KfWVarianteVorher);
-    anpassen(KfWVarianteNachher);
-    for (int16_t& r : BerichtVarianten) anpassen(r);
-    for (int16_t& r : AusweisVarianten) anpassen(r);
+    anpassen(KfWVarianteVorher, 0);
+    anpassen(KfWVarianteNachher, 0);
+    // The report and the certificate keep no other variant in its place: their forms and
+    // documents name the reference as deleted until another variant is chosen.
+    for (int16_t& r : BerichtVarianten) anpassen(r, VarianteGeloescht);
+    for (int16_t& r : AusweisVarianten) anpassen(r, VarianteGeloescht);
+}
+
+std::vector<std::string> TGesamtProjekt::Verwendungen(int nummer) const
+{
+    std::vector<std::string> v;
+    if (BerichtVarianten[0] == nummer) v.emplace_back("Energieberatungsbericht: Bestand");
+    const int vorschlaege = std::clamp(static_cast<int>(Wert12170), 0, 10);
+    for (int k = 0; k < vorschlaege; ++k)
+        if (BerichtVarianten[1 + k] == nummer) v.push_back("Energieberatungsbericht: Vorschlag " + std::to_string(k + 1));
+    if (AusweisVarianten[0] == nummer) v.emplace_back("Energieausweis: Ist-Zustand");
+    for (int k = 1; k <= 2; ++k)
+        if (Wert53402[k - 1] && AusweisVarianten[k] == nummer)
+            v.push_back("Energieausweis: Modernisierungsvariante " + std::to_string(k));
+    return v;
 }
 
 std::string TGesamtProjekt::GetFileName(int mitEndung) const

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class TGesamtProjekt {
 public:
@@ -219,8 +220,17 @@ public:
     // Appends a copy of the variant at the list position as "Variante <n>" and makes it
     // current; false for a position no variant has.
     bool ProjektKopieren(int position);
-    // Deletes the variant with this number and keeps every stored variant reference consistent.
+    // Deletes the variant with this number and keeps every stored variant reference consistent:
+    // the consultant report's and the certificate's references to it are left empty (-1, which
+    // names no variant and which their forms show as "Variante gelöscht"), those behind it move
+    // up by one.
     void ProjektLoeschen(int nummer);
+    // What takes the variant with this number (Windows-1252): the consultant report's existing
+    // state and its proposals, the certificate's existing state and the modernisation variants it
+    // compares, one entry each ("Energieberatungsbericht: Vorschlag 1"); empty for nothing.
+    std::vector<std::string> Verwendungen(int nummer) const;
+    // A report's or certificate's reference that a deletion left empty.
+    static constexpr int16_t VarianteGeloescht = -1;
 
     // --- file names ---
     const std::filesystem::path& Pfad() const { return pfad_; }

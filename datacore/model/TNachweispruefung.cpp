@@ -7,6 +7,7 @@
 
 #include "model/TNachweispruefung.h"
 
+#include "model/TBereichHA.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
@@ -117,6 +118,49 @@ int WelcherEnergiebedarfsausweis(const TProjekt& v)
     if (k == 13) return v.Ausweisschalter2 ? 5 : 0;
     if (k == 14 || k == 15) return 0;
     return -1;
+}
+
+THeizungsbefund HeizungNachErzeugern(const TProjekt& v)
+{
+    THeizungsbefund b;
+    if (v.Anlagenverfahren != 2 || !v.MitHA || v.BereicheHA.IsEmpty()) return b;
+    // Generator kinds of the detailed procedure: 0 to 6 boilers, 7 to 9 wood, 10 to 17 electric
+    // heat pumps, 18 district heating from combined heat and power, 19 decentral combined heat
+    // and power, 20 electric heating, 21 single stove, 22 by its class.
+    const auto art = [](const TBereichHA& h, int g) -> int {
+        if (g == 1) return h.ErzeugerD2;
+        if (h.ErzeugerD != 22) return h.ErzeugerD;
+        return h.KesselKlasse == 0 ? 0 : h.KesselKlasse == 1 ? 2 : h.KesselKlasse == 2 ? 5 : 10;
+    };
+    const auto brennstoff = [](int traeger) { return traeger == 0 ? 0 : traeger == 1 || traeger == 2 ? 1 : 2; };
+    const auto leistung = [](double p_N) { return !(p_N > 0.0) ? -1 : p_N < 4.0 ? 0 : p_N <= 400.0 ? 1 : 2; };
+    const unsigned n = v.ModusHA == 0 ? 1u : v.BereicheHA.GetItemsInContainer();
+    bool erster = true;
+    for (unsigned i = 0; i < n; ++i) {
+        const TBereichHA* h = v.BereicheHA[i];
+        if (!h) continue;
+        for (int g = 0; g < (h->Erzeuger2D ? 2 : 1); ++g) {
+            const int k = art(*h, g);
+            if (k < 0 || k > 21) continue;
+            const int traeger = g == 0 ? h->Energietraeger3 : h->Energietraeger4;
+            const bool kessel = k <= 9;
+            const int stoff = k <= 6 ? brennstoff(traeger) : 2;
+            if (kessel && stoff <= 1 && !b.KesselFluessigGas) {
+                b.KesselFluessigGas = true;
+                b.Brennstoff = stoff;
+                b.Leistung = leistung(g == 0 ? h->P_N : h->P_N2);
+            }
+            if (!erster) continue;
+            erster = false;
+            b.Bekannt = true;
+            b.Heizsystem = kessel ? 0 : k <= 17 ? 2 : k <= 19 ? 1 : k == 20 ? 6 : 3;
+            if (kessel && b.Brennstoff < 0) {
+                b.Brennstoff = stoff;
+                b.Leistung = leistung(g == 0 ? h->P_N : h->P_N2);
+            }
+        }
+    }
+    return b;
 }
 
 bool SommerNachweisOhneRaeume(const TProjekt& v)
@@ -249,7 +293,10 @@ void TNachweispruefung::ZusatzanforderungenBerechnen()
     v.ZaLueftung = kEntfaellt;
 
     const int k = WelcherNachweisEnEV(v);
-    const bool kessel = v.Kesselanlage != 0;
+    // The boiler rules concern boilers of liquid or gaseous fuel: where the heating areas'
+    // generators show none (a heat pump, a wood boiler), they do not apply, whatever the settings say.
+    const THeizungsbefund befund = HeizungNachErzeugern(v);
+    const bool kessel = v.Kesselanlage != 0 && (!befund.Bekannt || befund.KesselFluessigGas);
     const bool lueftung = v.Lueftungsanlage != 0;
     const auto kesselregeln = [&] {
         if (kessel) v.ZaCEKennzeichnung = v.ZaKesseldaemmung = kErfuellt;

@@ -38,6 +38,18 @@ enum TStartbereitschaft : int {
 [[nodiscard]] TStartbereitschaft CanStartEnEV(const TProjekt& variante);
 [[nodiscard]] bool OeffentlichRechtlicherNachweis(const TProjekt& variante);
 
+// The heating plant as the heating areas' generators show it, where the detailed procedure (2)
+// rates them (the plant editor's); Bekannt false where the settings' statements stand alone.
+struct THeizungsbefund
+{
+    bool Bekannt = false;
+    int Heizsystem = -1;  // as Sonderheizung: 0 boiler, 1 combined heat and power, 2 renewable, 3 single stove, 6 other
+    int Brennstoff = -1;  // of a boiler: 0 liquid, 1 gaseous, 2 other (solid)
+    int Leistung = -1;    // of a boiler: 0 below 4 kW, 1 from 4 to 400 kW, 2 above; -1 not entered
+    bool KesselFluessigGas = false; // some generator is a boiler of liquid or gaseous fuel
+};
+[[nodiscard]] THeizungsbefund HeizungNachErzeugern(const TProjekt& variante);
+
 struct TNachweiswahl
 {
     int Nachweis = -1; // proof kind 0 to 15, -1 invalid

@@ -137,9 +137,12 @@ void TSWRaum::SWBerechnen(short klimaregion, const TSWFensterListe& fenster, boo
     const bool klimaBekannt = klimaregion >= 0 && klimaregion <= 2;
     const bool bauartBekannt = Bauart >= 0 && Bauart <= 2;
 
+    // Missing data (no floor or facade area, no window) leave S at -1: nothing is proved, and
+    // the room is not met.
     if (neuesVerfahren) {
         if (A_G < kMinFlaeche) {
             S = -1.0;
+            Erfuellt = 0;
             return;
         }
         S = 0.0;
@@ -180,6 +183,7 @@ void TSWRaum::SWBerechnen(short klimaregion, const TSWFensterListe& fenster, boo
     } else {
         if (A_HF < kMinFlaeche) {
             S = -1.0;
+            Erfuellt = 0;
             return;
         }
         S = 0.0;
@@ -205,6 +209,12 @@ void TSWRaum::SWBerechnen(short klimaregion, const TSWFensterListe& fenster, boo
         if (f > 0.65) Zuschlaege[ZuschlagFensterflaechenanteil] = -0.04;
         S_zul = 0.18;
         for (double z : Zuschlaege) S_zul += z;
+    }
+    // A room without a window has S = 0 by the formula but proves nothing.
+    if (A_W < kMinFlaeche) {
+        S = -1.0;
+        Erfuellt = 0;
+        return;
     }
     if (S > S_zul) Erfuellt = 0;
 }
@@ -258,23 +268,26 @@ bool TSWRaum::SWOptimierenAusfuehren(short klimaregion, TSWFensterListe& fenster
     Konvertierungscode = RueckkonvertierungGV();
     KonvertierungGV(m);
 
+    // The means and the limit are those the proposal showed, taken once before any window
+    // changes: computed per window, they would follow a list already half changed.
     const double gMittel = SWMittleres_g_Berechnen(fenster);
     const double fcMittel = SWMittleres_F_C_Berechnen(fenster);
+    const double grenze = SWOptimumBerechnen(fenster, art);
     const std::string ohne = DatacoreText(IDS_OHNE_SONNENSCHUTZ); // "Ohne Sonnenschutzvorrichtungen"
     FensterDurchlaufen(fenster, [&](TSWFenster& w) {
         switch (art) {
         case 0:
             w.F_C = 1.0;
             image::SetField(w.Sonnenschutz, ohne);
-            w.g = SWOptimumBerechnen(fenster, 0);
+            w.g = grenze;
             break;
         case 1:
             w.F_C = fcMittel;
-            w.g = SWOptimumBerechnen(fenster, 1);
+            w.g = grenze;
             break;
         default:
             w.g = gMittel;
-            w.F_C = SWOptimumBerechnen(fenster, 2);
+            w.F_C = grenze;
             break;
         }
     });

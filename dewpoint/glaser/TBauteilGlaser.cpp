@@ -10,6 +10,7 @@
 #include "records/TEinfachBauteil.h"
 
 #include "toolbelt/QVRSprintf.h"
+#include "gdi/Formelsatz.h"
 #include "toolbelt/ToolbeltGdi.h"
 
 #include "owl/SystemMetrics.h"
@@ -330,7 +331,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
         // Whole: the longest case text has 100 characters.
         if (fall >= 1 && fall <= 7)
             text += " " + LoadStringText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1)) + " ";
-        dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_BOTTOM);
+        // Centred in its band, so that its descenders stay off the box below.
+        dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_VCENTER);
         if (fall >= 3 && fall <= 5) {
             FormelTexteFuellen(*bauteil);
             dc.Rectangle(L, Ab + 30, Xm, Ab + 30 + FormelHoehe);
@@ -435,7 +437,7 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
             QVR_snprintf(text, sizeof text, "%4.2lf", v);
             beschriften = i % 3 == 0;
         } else {
-            std::snprintf(text, sizeof text, "%4li", static_cast<long>(v));
+            QVR_snprintf(text, sizeof text, "%4.0lf", std::trunc(v));
             const int jede = teilung <= 1000 ? 2 : teilung <= 1000000 ? 3 : 4;
             beschriften = i % jede == 0;
         }
@@ -453,7 +455,8 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
     const int fuenf = dc.GetTextExtent("00000").cx;
     for (int a = 1; a <= DruckStufen; ++a) {
         char text[32];
-        std::snprintf(text, sizeof text, "%d", a * DruckTeilung * 5);
+        // The pressures in the sheets' number form, grouped as the tables beside them print them.
+        QVR_snprintf(text, sizeof text, "%.0lf", double(a * DruckTeilung * 5));
         const TSize t = dc.GetTextExtent(text);
         const int y = DruckY[static_cast<size_t>(5 * a)];
         const TRect box(BlattGanz(d1.left - 1.5 * fuenf - 6 * ux), y - t.cy / 2 - uy, d1.left - 6 * ux,
@@ -474,7 +477,10 @@ void TBauteilGlaser::yAxis(TDC& dc, TRect& d1, TRect& textRechteck, TSize& ausde
     dc.DrawText("[Pa]", -1, textRechteck, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     const TSize p = dc.GetTextExtent("p");
     const int mitte = (d1.top + d1.bottom) / 2;
-    const int rechts = textRechteck.left;
+    // Left of the unit and of the widest pressure figure, which end 6 units left of the axis.
+    char groesste[32];
+    QVR_snprintf(groesste, sizeof groesste, "%.0lf", double(DruckStufen * DruckTeilung * 5));
+    const int rechts = std::min<int>(textRechteck.left, d1.left - 6 * ux - dc.GetTextExtent(groesste).cx - ux);
     textRechteck = TRect(rechts - p.cx - 10 * ux, mitte - p.cy / 2 - uy, rechts, mitte + p.cy / 2 + uy);
     dc.DrawText("p", -1, textRechteck, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     ausdehnung = p;
@@ -495,13 +501,21 @@ void TBauteilGlaser::xAxis(TDC& dc, TRect& d1, TRect& d2, TSize& ausdehnung)
     const double ux = 0.01 * DiagrammBreite, uy = 0.01 * DiagrammHoehe; // [logical units]
     const TPen stift(TColor::Black, 1);
     dc.SelectObject(stift);
-    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
+    const TFont& grund = TextGroessen->Fonts[TBtTextGroessen::Tabelle];
+    dc.SelectObject(grund);
+    // The label's symbol with its index lowered, as the tables beside the diagram set it.
     const std::string text = " " + BlattText(IDS_LUFTSCHICHTDICKE, 100) + " s_d ";
+    const std::vector<formelsatz::TStueck> teile = formelsatz::Stuecke(text);
+    const formelsatz::Schriften schriften(grund, std::abs(grund.GetLogFont().lfHeight));
+    TEXTMETRIC m;
+    dc.GetTextMetrics(m);
     ausdehnung = dc.GetTextExtent(text.c_str());
-    const int w = ausdehnung.cx, h = ausdehnung.cy;
+    const int w = formelsatz::Breite(dc, teile, schriften), h = ausdehnung.cy;
+    ausdehnung.cx = w;
     for (const TRect* d : {&d1, &d2}) {
-        dc.TextOut(BlattGanz(d->left + DiagrammBreite / 2 - w / 2.0), BlattGanz(d1.bottom + h + 7.5 * uy),
-                   text.c_str());
+        formelsatz::Schreiben(dc, teile, schriften, BlattGanz(d->left + DiagrammBreite / 2 - w / 2.0),
+                              BlattGanz(d1.bottom + h + 7.5 * uy) + m.tmAscent);
+        dc.SelectObject(grund);
         const int x0 = BlattGanz(d->left + DiagrammBreite / 2 + w / 2.0 + ux);
         const int y0 = BlattGanz(d1.bottom + h + 8 * uy + h / 2.0);
         const int spitze = BlattGanz(x0 + 20 * ux);

@@ -32,6 +32,17 @@ const char* FluxIndex(int art, bool verdunstung)
     return verdunstung ? "zus" : "z";
 }
 
+// How far an index or exponent reaches past its text's cell, and a unit more: a fraction's
+// numerator stands that far above its bar and its denominator that far below, so that neither
+// the indices of "p_i - p_sw" nor the exponent of "10^6" touch the bar [logical units].
+int Bruchabstand(TDC& dc, const TBtTextGroessen& g)
+{
+    dc.SelectObject(g.Fonts[TBtTextGroessen::FormelIndex]);
+    const int i = dc.GetTextExtent("0").cy;
+    dc.RestoreFont();
+    return FormelGanz(0.25 * i) + 1 + FormelGanz(0.1 * i);
+}
+
 } // namespace
 
 int TBauteilGlaser::IndexMitReturn(TDC& dc, int x, int y, const char* text, const char* index, int tief, int zeichnen)
@@ -230,38 +241,40 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect box, int periode, int fall)
 int TBauteilGlaser::FormelTaupunkt(TDC& dc, int x, int y, TSize zeichen, int fall, int art, int)
 {
     const int ch = zeichen.cy;
+    const int abstand = Bruchabstand(dc, *TextGroessen);
     int x2 = IndexMitReturn(dc, x, y - ch / 2, "g", FluxIndex(art, false), 1, 1);
     x2 = IndexMitReturn(dc, x2, y - ch / 2, " = ", "", 1, 1);
-    const int w = FormelTaupunktZaehler(dc, x2, y - ch, fall, art, 0);
-    FormelTaupunktZaehler(dc, x2 + 10, y - ch, fall, art, 1);
+    const int w = FormelTaupunktZaehler(dc, x2, y - ch - abstand, fall, art, 0);
+    FormelTaupunktZaehler(dc, x2 + 10, y - ch - abstand, fall, art, 1);
     dc.MoveTo(x2, y);
     dc.LineTo(x2 + w + 20, y);
-    const int d = FormelTaupunktNenner(dc, x2, y, art, 0);
-    FormelTaupunktNenner(dc, x2 + (w + 20 - d) / 2, y, art, 1);
+    const int d = FormelTaupunktNenner(dc, x2, y + abstand, art, 0);
+    FormelTaupunktNenner(dc, x2 + (w + 20 - d) / 2, y + abstand, art, 1);
     return x2 + w + 20;
 }
 
 int TBauteilGlaser::FormelVerdunstung(TDC& dc, int x, int y, TSize zeichen, int fall, int art)
 {
     const int ch = zeichen.cy;
+    const int abstand = Bruchabstand(dc, *TextGroessen);
     int x2 = IndexMitReturn(dc, x, y - ch / 2, "g", FluxIndex(art, true), 1, 1);
     x2 = IndexMitReturn(dc, x2, y - ch / 2, " = ", "", 1, 1);
     if (fall == 5) {
         // The zone's denominators are the wider part.
-        const int d = FormelVerdunstungNenner(dc, x2, y, fall, art, 0);
-        const int w = FormelVerdunstungZaehler(dc, x2, y - ch, art, 0);
-        FormelVerdunstungZaehler(dc, x2 + (d + 20 - w) / 2, y - ch, art, 1);
+        const int d = FormelVerdunstungNenner(dc, x2, y + abstand, fall, art, 0);
+        const int w = FormelVerdunstungZaehler(dc, x2, y - ch - abstand, art, 0);
+        FormelVerdunstungZaehler(dc, x2 + (d + 20 - w) / 2, y - ch - abstand, art, 1);
         dc.MoveTo(x2, y);
         dc.LineTo(x2 + d + 20, y);
-        FormelVerdunstungNenner(dc, x2 + 10, y, fall, art, 1);
+        FormelVerdunstungNenner(dc, x2 + 10, y + abstand, fall, art, 1);
         return x2 + d + 20;
     }
-    const int w = FormelVerdunstungZaehler(dc, x2, y - ch, art, 0);
-    FormelVerdunstungZaehler(dc, x2 + 10, y - ch, art, 1);
+    const int w = FormelVerdunstungZaehler(dc, x2, y - ch - abstand, art, 0);
+    FormelVerdunstungZaehler(dc, x2 + 10, y - ch - abstand, art, 1);
     dc.MoveTo(x2, y);
     dc.LineTo(x2 + w + 20, y);
-    const int d = FormelVerdunstungNenner(dc, x2, y, fall, art, 0);
-    FormelVerdunstungNenner(dc, x2 + (w + 20 - d) / 2, y, fall, art, 1);
+    const int d = FormelVerdunstungNenner(dc, x2, y + abstand, fall, art, 0);
+    FormelVerdunstungNenner(dc, x2 + (w + 20 - d) / 2, y + abstand, fall, art, 1);
     return x2 + w + 20;
 }
 
@@ -331,26 +344,28 @@ int TBauteilGlaser::Widerstand(TDC& dc, int x, int y, double wert, int zeichnen)
 int TBauteilGlaser::CalcTaupunkt(TDC& dc, int x, int y, TSize zeichen, int fall, int art, int)
 {
     const int ch = zeichen.cy;
+    const int abstand = Bruchabstand(dc, *TextGroessen);
     const int x2 = IndexMitReturn(dc, x, y - ch / 2, " = ", "", 1, 1);
-    const int w = CalcTaupunktZaehler(dc, x2, y - ch, fall, art, 0);
-    CalcTaupunktZaehler(dc, x2 + 10, y - ch, fall, art, 1);
+    const int w = CalcTaupunktZaehler(dc, x2, y - ch - abstand, fall, art, 0);
+    CalcTaupunktZaehler(dc, x2 + 10, y - ch - abstand, fall, art, 1);
     dc.MoveTo(x2, y);
     dc.LineTo(x2 + w + 20, y);
-    const int d = CalcTaupunktNenner(dc, x2, y, fall, art, 0);
-    CalcTaupunktNenner(dc, x2 + (w + 20 - d) / 2, y, fall, art, 1);
+    const int d = CalcTaupunktNenner(dc, x2, y + abstand, fall, art, 0);
+    CalcTaupunktNenner(dc, x2 + (w + 20 - d) / 2, y + abstand, fall, art, 1);
     return 0;
 }
 
 int TBauteilGlaser::CalcVerdunstung(TDC& dc, int x, int y, TSize zeichen, int fall, int art)
 {
     const int ch = zeichen.cy;
+    const int abstand = Bruchabstand(dc, *TextGroessen);
     const int x2 = IndexMitReturn(dc, x, y - ch / 2, " = ", "", 1, 1);
-    const int w = CalcVerdunstungZaehler(dc, x2, y - ch, fall, art, 0);
-    CalcVerdunstungZaehler(dc, x2 + 10, y - ch, fall, art, 1);
+    const int w = CalcVerdunstungZaehler(dc, x2, y - ch - abstand, fall, art, 0);
+    CalcVerdunstungZaehler(dc, x2 + 10, y - ch - abstand, fall, art, 1);
     dc.MoveTo(x2, y);
     dc.LineTo(x2 + w + 20, y);
-    const int d = CalcVerdunstungNenner(dc, x2, y, fall, art, 0);
-    CalcVerdunstungNenner(dc, x2 + (w + 20 - d) / 2, y, fall, art, 1);
+    const int d = CalcVerdunstungNenner(dc, x2, y + abstand, fall, art, 0);
+    CalcVerdunstungNenner(dc, x2 + (w + 20 - d) / 2, y + abstand, fall, art, 1);
     return 0;
 }
 

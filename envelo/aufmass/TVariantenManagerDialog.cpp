@@ -281,7 +281,13 @@ void TVariantenManagerDialog::CmVarianteLoeschen()
     KommentarUebernehmen();
     TProjekt* v = p->Varianten.At(static_cast<unsigned>(Aktuell));
     if (!v) return;
-    const std::string frage = TextMit(IDS_VARIANTE_LOESCHEN_FRAGE, v->Name);
+    std::string frage = TextMit(IDS_VARIANTE_LOESCHEN_FRAGE, v->Name);
+    // What takes the variant loses it: the question names each, and that it stays empty.
+    if (const auto verwendungen = p->Verwendungen(v->Nummer); !verwendungen.empty()) {
+        frage += "\n\nDie Variante wird verwendet von:";
+        for (const std::string& z : verwendungen) frage += "\n" + z;
+        frage += "\n\nDiese Angaben bleiben nach dem L\xF6schen ohne Variante, bis eine andere gew\xE4hlt ist.";
+    }
     if (MessageBox(GetHandle(), frage.c_str(), Text(IDS_VARIANTE_LOESCHEN).c_str(), MB_YESNO | MB_ICONQUESTION) ==
         IDYES) {
         const std::string basis = AlsPfad(p->GetProjektPfad() + p->GetFileName(0));

@@ -208,8 +208,12 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
             // 7. Moisture.
             if (!system) {
                 const bool tauwasser = teil->SdGesamt > 0;
+                const bool urteil = !BauteilDateiBlatt && s.Glasergrafik == 1 && tauwasser &&
+                                    (teil->FeuchteschutzErfuellt == 0 || teil->Diffusion.Meldungen[1] != 0);
+                const bool glaser = !BauteilDateiBlatt && tauwasser && (Art == 4 || Art == 5) && s.Glasergrafik == 1 &&
+                                    bauteil->Klima.Nachweisart == 0 && schichten > 0;
                 if (!BauteilDateiBlatt && tauwasser && (Art == 4 || Art == 5)) {
-                    if (s.Glasergrafik == 1 && bauteil->Klima.Nachweisart == 0 && schichten > 0) {
+                    if (glaser) {
                         InlineBlockAusgeben(dc, zeichnen, TSeitenregel::Neu, 0, 0, mitLage, [&](TDC& d, int z) {
                             AktBlock.Seitenfunktion = "PaintGlaser";
                             if (!z) {
@@ -231,6 +235,10 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
                                                        UnterlegungsGroessen.get(), AktBlock.Umgekehrt,
                                                        s.Glaserformeln);
                         });
+                        // The verdict stays with the calculation it sums up, before the surface limits.
+                        if (urteil)
+                            BauteilseiteAusgeben(dc, bauteil, teil, i, n, 0, zeichnen,
+                                                 &TDatenWindow::TauwasserbewertungZeichnen);
                     }
                     if (s.FeuchteDaten == 1)
                         BauteilFensterseiteAusgeben(dc, bauteil, teil, i, n, 0, zeichnen,
@@ -238,8 +246,7 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
                 }
                 if (!BauteilDateiBlatt) {
                     if (s.Glasergrafik == 1 && Art != 0) FreitextblockAusgeben(dc, zeichnen, objekt, nummer);
-                    if (s.Glasergrafik == 1 && tauwasser &&
-                        (teil->FeuchteschutzErfuellt == 0 || teil->Diffusion.Meldungen[1] != 0))
+                    if (urteil && !glaser)
                         BauteilseiteAusgeben(dc, bauteil, teil, i, n, 0, zeichnen,
                                              &TDatenWindow::TauwasserbewertungZeichnen);
                 }

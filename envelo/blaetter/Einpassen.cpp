@@ -76,6 +76,20 @@ bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausric
     return von >= r.left && bis <= r.right;
 }
 
+// One line centred in r's height by its letters, from the top of the capitals to the bottom
+// of the descenders: DT_VCENTER centres the font's cell, whose internal leading stands above
+// the capitals, so that in a row as high as the font the descenders would end on the rule
+// below. The box loses the leading at its foot, and the line is not clipped to it, since the
+// line has been measured to fit r's width.
+void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung)
+{
+    TEXTMETRIC m;
+    dc.GetTextMetrics(m);
+    const int leading = std::min<int>(m.tmInternalLeading, std::max(0, r.Height() - 1)); // [logical units]
+    dc.DrawText(zeile.c_str(), -1, TRect(r.left, r.top, r.right, r.bottom - leading),
+                DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+}
+
 } // namespace
 
 bool PasstEinzeilig(TDC& dc, std::string_view text, int breite)
@@ -146,7 +160,7 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
             dc.DrawText(ganz.c_str(), -1, r, DT_WORDBREAK | ausrichtung);
             return;
         }
-        dc.DrawText(ganz.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        EinzeiligZeichnen(dc, ganz, r, ausrichtung);
         return;
     }
     const TFont vorher = dc.GetFont();
@@ -185,7 +199,7 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
     // The larger of the two; one line when they are equal.
     if (einzeilig && einzeiligGroesse && einzeiligGroesse >= umbruchGroesse) {
         groesseWaehlen(einzeiligGroesse);
-        dc.DrawText(ganz.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        EinzeiligZeichnen(dc, ganz, r, ausrichtung);
         dc.SelectObject(vorher);
         return;
     }
@@ -274,14 +288,15 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     int vorn = 0, ganz = 0, ende = 0;
     breiten(s, vorn, ganz, ende);
     // The symbols' capitals and the lowered indices centred in r's height; a formula without an
-    // index stands as a plain text of its cell does, its descenders clear of the rule below.
+    // index stands as a plain text of its cell does, its letters centred, its descenders clear
+    // of the rule below.
     TEXTMETRIC ms, mi;
     dc.SelectObject(s.Index);
     dc.GetTextMetrics(mi);
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
     const bool mitIndex = std::any_of(teile.begin(), teile.end(), [](const TStueck& t) { return t.Art == TArt::Index; });
-    const int oberkante = mitIndex ? ms.tmAscent - ms.tmInternalLeading : ms.tmAscent;
+    const int oberkante = ms.tmAscent - ms.tmInternalLeading;
     const int unterkante = mitIndex ? formelsatz::Senkung(ms) + (mi.tmDescent + 1) / 2 : ms.tmDescent;
     const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
     formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);

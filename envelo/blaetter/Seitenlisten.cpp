@@ -573,11 +573,15 @@ struct TRaumseiten
     TDatenWindow::TRaumseite Klimaregion, Raumtext, Fenster, Smax;
 };
 
-// The summer sheet: its title, then every room of the list on a page of its own.
+// The summer sheet: its title, then every room of the list on a page of its own; without a
+// room, the line that says so.
 void SommerschutzAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, TSWRaumListe* raeume, const TRaumseiten& s)
 {
     w.SeiteAusgeben(dc, 0, zeichnen, s.Titel);
-    if (!raeume) return;
+    if (!raeume || raeume->GetItemsInContainer() == 0) {
+        w.SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SommerschutzOhneRaumZeichnen);
+        return;
+    }
     bool erster = true;
     for (TSWRaum* r : *raeume) {
         if (!erster) w.NeueSeite();

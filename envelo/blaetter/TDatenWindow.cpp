@@ -343,6 +343,8 @@ void TDatenWindow::SetupWindow()
     SeitenUmbrechen();
     if (Maximiert)
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(GetWidget())) rahmen->showMaximized();
+    // A new sheet takes the keys (Ctrl+F4, the page keys) without a click into it.
+    if (QWidget* flaeche = GetClientWidget()) flaeche->setFocus();
 }
 
 bool TDatenWindow::CanClose()

@@ -217,8 +217,9 @@ public:
     void TextblockZeichnen(TDC& dc, const char* text, int zeichnen);  // font "Kommentar"
     void TitelblockZeichnen(TDC& dc, const char* text, int zeichnen); // font "Titel", title colour
     // rahmen 1 draws every row and column line of the grid.
-    void TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen);
-    void TabellenKoordinatenSetzen(int zeilen, int spalten);
+    // zeilenhoehe: the table's own row height [page units], 0 for the sheets' rows.
+    void TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen, int zeilenhoehe = 0);
+    void TabellenKoordinatenSetzen(int zeilen, int spalten, int zeilenhoehe = 0);
     // Row `zeile` of the laid-out table `mehr` units higher: the rows below, the block's
     // bottom and the column handles move down with it.
     void ZeileErhoehen(int zeile, int mehr);
@@ -833,6 +834,8 @@ public:
     void WaermebedarfsausweisHinweisZeichnen(TDC& dc, int zeichnen);
     void AusweisEinzelnachweiseZeichnen(TDC& dc, int zeichnen);
     void SommerschutzTitelZeichnen(TDC& dc, int zeichnen);
+    // The line of a summer sheet whose edition has no room: why the sheet shows none.
+    void SommerschutzOhneRaumZeichnen(TDC& dc, int zeichnen);
     void SommerschutzKlimaregionZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzRaumtextZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzFensterZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);

@@ -103,7 +103,14 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
     const TRect& b = AktBlock.Rechteck;
     TRect mass(b.left + 5, b.top, b.right - 5, b.top);
     dc.DrawText(text, -1, mass, DT_CALCRECT | DT_WORDBREAK);
-    TRect inhalt(b.left + 5, b.top, b.right - 5, mass.bottom);
+    // A block whose last line is text keeps its descenders two units off the rule below: the
+    // line after the last line break, a final break ending the line before it.
+    std::string_view letzte(text);
+    if (!letzte.empty() && letzte.back() == '\n') letzte.remove_suffix(1);
+    if (!letzte.empty() && letzte.back() == '\r') letzte.remove_suffix(1);
+    if (const size_t bruch = letzte.find_last_of("\r\n"); bruch != std::string_view::npos) letzte.remove_prefix(bruch + 1);
+    const bool textzeile = letzte.find_first_not_of(' ') != std::string_view::npos;
+    TRect inhalt(b.left + 5, b.top, b.right - 5, mass.bottom + (textzeile ? 2 : 0));
     AktBlock.Inhalt = inhalt;
     AktBlock.Rechteck.bottom = inhalt.bottom;
     AktBlock.InhaltHoehe = AktBlock.Hoehe = inhalt.bottom - b.top;
@@ -126,13 +133,13 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
 
 // --- the table grid ---
 
-void TDatenWindow::TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen)
+void TDatenWindow::TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen, int zeilenhoehe)
 {
     zeilen = std::clamp(zeilen, 0, MaxZeilen);
     spalten = std::clamp(spalten, 0, MaxSpalten);
     const TFont alteSchrift = dc.GetFont();
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
-    TabellenKoordinatenSetzen(zeilen, spalten);
+    TabellenKoordinatenSetzen(zeilen, spalten, zeilenhoehe);
     if (Bearbeiten && AktBlock.Tabellenart != 0) {
         const TBrush alterPinsel = dc.GetBrush();
         const TPen alterStift = dc.GetPen();
@@ -149,11 +156,13 @@ void TDatenWindow::TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen)
     dc.SelectObject(alteSchrift);
 }
 
-void TDatenWindow::TabellenKoordinatenSetzen(int zeilen, int spalten)
+void TDatenWindow::TabellenKoordinatenSetzen(int zeilen, int spalten, int eigeneHoehe)
 {
     zeilen = std::clamp(zeilen, 0, MaxZeilen);
     spalten = std::clamp(spalten, 0, MaxSpalten);
-    const int zeilenhoehe = Text->Tabellenzeilenhoehe > 0 ? Text->Tabellenzeilenhoehe : Tabellenzeilenhoehe;
+    const int zeilenhoehe = Text->Tabellenzeilenhoehe > 0 ? Text->Tabellenzeilenhoehe
+                            : eigeneHoehe > 0             ? eigeneHoehe
+                                                          : Tabellenzeilenhoehe;
     ZeileY[0] = AktBlock.Inhalt.top;
     for (int i = 1; i <= zeilen; ++i) ZeileY[i] = ZeileY[i - 1] + zeilenhoehe;
     SpalteX[0] = AktBlock.Inhalt.left;

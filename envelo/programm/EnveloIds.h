@@ -9,7 +9,6 @@
 #include "owl/OwlDefs.h"
 
 // --- messages (no resources) ---
-inline constexpr UINT WM_KOMMANDOZEILE_OEFFNEN = WM_USER + 509; // the client asks itself to open the command line's project
 inline constexpr UINT WM_PJVERW_NACH_VORNE = 53385;               // the launcher's bring-to-front message
 
 // --- the main window's bars: their window ids, and the commands that show and hide them ---

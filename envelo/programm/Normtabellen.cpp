@@ -45,7 +45,10 @@ std::string FehlendeNormtabellenText()
 
 std::string AnlagenaufwandszahlWarnung(const TProjekt& v, const std::string& bereichstext)
 {
-    // A factor not computed for want of its tables is no question of range.
+    // A factor not computed for plant areas that do not rate the building, or for want of its
+    // tables, is no question of range.
+    if (const std::string maengel = AnlagenmaengelText(v); !std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]) && !maengel.empty())
+        return maengel;
     const std::string fehlend = FehlendeTabellenText(v);
     if (!std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]) && !fehlend.empty())
         return "Die Anlagenaufwandszahl eP konnte nicht ermittelt werden (" + Anlagenverfahrensname(v.Anlagenverfahren) +

@@ -666,13 +666,31 @@ void TProjektDialog::BearbeitungStarten(TTreeListInterface* baum, int zeile, int
         fett.setBold(true);
         feld->setFont(fett);
         feld->setGeometry(r.left, r.top, r.Width(), r.Height() + 4);
-        feld->setMaxLength(80);
         feld->setText(QString::fromStdString(Cp1252ToUtf8(Bearbeitungstext)));
+        // The edit holds what the record's field holds and says so when it refuses more.
+        feld->setMaxLength(std::max<int>(BearbeitungsGrenze(), feld->text().size()));
+        GrenzeAnzeigen(feld);
         feld->selectAll();
         feld->show();
         feld->setFocus();
         Bearbeitung = feld;
     }
+}
+
+size_t TProjektDialog::BearbeitungsGrenze() const
+{
+    // The characters of the record's text field that the edited cell shows, its end byte not counted.
+    if (BearbeitungsBaum == Huelle) {
+        if (BearbeitungsSpalte == 1 && AktPBauteil) return sizeof(AktPBauteil->Kurztext) - 1;
+        if (BearbeitungsSpalte == 1 && AktPFenster) return sizeof(AktPFenster->Kurztext) - 1;
+        if (AktFassade) return sizeof(AktFassade->Name) - 1;
+        if (AktPBauteil) return sizeof(AktPBauteil->Name) - 1;
+        if (AktPFenster) return sizeof(AktPFenster->Name) - 1;
+    } else {
+        if (AktRBauteil) return sizeof(AktRBauteil->Name) - 1;
+        if (AktRFenster) return sizeof(AktRFenster->Name) - 1;
+    }
+    return 29;
 }
 
 std::string TProjektDialog::BearbeitungsText() const
@@ -706,7 +724,7 @@ void TProjektDialog::BearbeitungBeenden()
 {
     if (!BearbeitungsBaum) return;
     std::string text = BearbeitungsText();
-    if (text.size() > 80) text.resize(80);
+    if (text.size() > BearbeitungsGrenze()) text.resize(BearbeitungsGrenze());
     if (text.empty() && BearbeitungsSpalte == 0) {
         MessageBox(GetHandle(), Text(IDS_NAME_EINGEBEN).c_str(), Text(IDS_NAME_AENDERN).c_str(),
                    MB_OK | MB_ICONSTOP | MB_TASKMODAL);

@@ -253,8 +253,9 @@ void TProjektDialog::ProjektdatenAnzeigen()
         return f && f->Vorhangfassade;
     };
     bool bauteilliste = false;
-    if (berechenbar && gesamt == UrteilNichtGefuehrt) {
-        // Nothing failed: the list names what the proof lacks.
+    if (!berechenbar || gesamt == UrteilNichtGefuehrt) {
+        // Nothing failed, or the balance could not start: the list names what the proof lacks
+        // (an old project without its volume, say).
         setzen(IDC_T_ZUSATZANFORDERUNG, Text(IDS_NACHWEIS_FEHLT));
         for (const std::string& t : begruendung.Fehlt) zeile(t);
         aktiv = !Anforderungen.empty();

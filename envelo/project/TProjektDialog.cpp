@@ -535,8 +535,13 @@ void TProjektDialog::LayoutAnpassen(const TSize& client)
     const auto setzen = [this](const projektlayout::TZiel& z) {
         if (TWindow* w = ChildWithId(z.Id)) w->MoveWindow(z.Rechteck.left, z.Rechteck.top, z.Rechteck.Width(), z.Rechteck.Height());
     };
+    // A control is held from painting while it moves rather than hidden: hidden and shown
+    // again, each would ask for a paint of its own after the window's (and lose the focus).
     const auto zeigen = [this](int id, int art) {
-        if (TWindow* w = ChildWithId(id)) w->ShowWindow(art);
+        TWindow* w = ChildWithId(id);
+        if (!w) return;
+        if (QWidget* q = w->GetWidget()) q->setUpdatesEnabled(art != SW_HIDE);
+        if (art != SW_HIDE) w->ShowWindow(art);
     };
     using projektlayout::TGruppe;
     const auto gruppe = [&](std::initializer_list<TGruppe> gruppen, bool verbergen) {
@@ -553,7 +558,7 @@ void TProjektDialog::LayoutAnpassen(const TSize& client)
         if (verbergen)
             for (int id : ids) zeigen(id, SW_SHOWNORMAL);
     };
-    // The trees are hidden while they and their buttons move, each panel box while it moves.
+    // The trees are held while they and their buttons move, each panel box while it moves.
     zeigen(IDC_AUFBAUBAUM, SW_HIDE);
     zeigen(IDC_HUELLBAUM, SW_HIDE);
     gruppe({TGruppe::Aufbaubaum, TGruppe::Huellbaum, TGruppe::Aufbauknoepfe, TGruppe::Huellknoepfe}, false);

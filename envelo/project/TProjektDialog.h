@@ -179,6 +179,7 @@ public:
     bool BearbeitungOffen() const { return BearbeitungsBaum != nullptr; }
     // The text of the open edit (Windows-1252); a test types into it with the setter.
     std::string BearbeitungsText() const;
+    size_t BearbeitungsGrenze() const;
     void BearbeitungsTextSetzen(const std::string& text);
 
     // --- rows and the selection ---

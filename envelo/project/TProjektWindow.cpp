@@ -1,6 +1,7 @@
 #include "project/TProjektWindow.h"
 
 #include "programm/ProjektIds.h"
+#include "programm/ChartDaten.h"
 #include "project/TProjektDialog.h"
 
 #include "programm/EnveloIds.h"
@@ -18,6 +19,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -89,10 +91,13 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TW
 void TProjektWindow::SetupWindow()
 {
     // The dialog's setup fills the trees; the activation that comes with showing the window
-    // during this setup finds them current.
+    // during this setup finds them current. In a main window not shown yet (the program's
+    // start opens the project before it shows the window) the first activation comes when the
+    // main window is shown, and finds them current as well.
     BaeumeFrisch = true;
     TMDIChild::SetupWindow();
-    BaeumeFrisch = false;
+    const QWidget* w = GetWidget();
+    if (!w || w->window()->isVisible()) BaeumeFrisch = false;
     if (Maximiert && GetWidget()) GetWidget()->showMaximized();
 }
 
@@ -152,5 +157,7 @@ LRESULT TProjektWindow::EvProjektGeaendert(WPARAM, LPARAM)
     Dialog->ProjektdatenAnzeigen();
     Dialog->BauteilaufbauBaumFuellen();
     Dialog->HuellflaechenBaumFuellen();
+    // The chart shows what the project window shows, whichever command changed it.
+    ChartDatenAktualisieren(Zustand);
     return 0;
 }

@@ -270,6 +270,9 @@ void TProjektDialog::VariantenmanagerStarten()
         d.Anforderungswert1[n] = v.Prozent_QP;
         d.Anforderungswert2[n] = v.Prozent_HT;
         Setzen(d.Freitext[n], Lesen(v.Text261));
+        std::string verwendung;
+        for (const std::string& z : projekt->Verwendungen(v.Nummer)) verwendung += (verwendung.empty() ? "" : "\n") + z;
+        Setzen(d.Verwendung[n], verwendung);
     }
     Geaendert() = false;
     const int vorherAuswahl = d.Auswahl;

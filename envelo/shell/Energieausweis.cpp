@@ -8,6 +8,7 @@
 
 #include "programm/Texte.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
 #include "balance/TEnergiebilanz.h"
@@ -26,6 +27,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 using feld::Lesen;
 using feld::Schreiben;
@@ -227,7 +229,14 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
         d.VQ_P[i] = -100;
         d.VQ_E[i] = -100;
     }
-    d.Ve_P[i] = v.eP_TabV[b];
+    // An e_P the proof did not compute reaches the certificate as not computed, with what it lacks.
+    std::vector<std::string> fehlt = AnlagenaufwandszahlFehlt(v, b);
+    d.Ve_P[i] = fehlt.empty() ? v.eP_TabV[b] : std::numeric_limits<double>::quiet_NaN();
+    // A factor of its own (entered, say) over a heating demand not computed: what the proof lacks.
+    if (fehlt.empty() && !std::isfinite(v.Q_P[b])) fehlt = NachweisBegruendung(v).Fehlt;
+    std::string zeilen;
+    for (const std::string& z : fehlt) zeilen += (zeilen.empty() ? "" : "\n") + z;
+    image::SetField(d.VNachweisFehlt[i], zeilen);
     d.VHTStrich[i] = v.HTStrich[b];
     d.VHTMax[i] = v.HTStrichMax[0];
     d.VHeiztage[i] = v.t_HPAnlage;
@@ -317,6 +326,7 @@ void AusweisVariantenLeeren(TVerbrauchausweisDaten& d)
     std::memset(d.VGruppeFlaeche, 0,
                 offsetof(TVerbrauchausweisDaten, CBVereinfachungenBei_U) -
                     offsetof(TVerbrauchausweisDaten, VGruppeFlaeche));
+    std::memset(d.VNachweisFehlt, 0, sizeof d.VNachweisFehlt);
     std::memset(d.VCodeErzeugerHA, 0,
                 offsetof(TVerbrauchausweisDaten, Bezugsflaeche) - offsetof(TVerbrauchausweisDaten, VCodeErzeugerHA));
 }
@@ -404,7 +414,15 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
     d->EVergleichStrom = p.Wert51435;
     for (int k = 0; k < 3; ++k) d->CBSonderzone[k] = p.Wert51443[k];
     d->A_NQuelle = p.Wert51710;
-    const double a_N = p.AktVariante ? p.AktVariante->A_N : 0.0;
+    // The variants chosen last time; A_N "from the proof" is the chosen existing state's, the
+    // active variant's only while no existing state is chosen.
+    for (int k = 0; k < 3; ++k) d->Ausweisvarianten[k] = p.AusweisVarianten[k];
+    const int bestand = p.AusweisVarianten[0];
+    const TProjekt* nachweis = bestand >= 0 && bestand < static_cast<int>(p.Varianten.GetItemsInContainer()) &&
+                                       bestand < TVerbrauchausweisDaten::Varianten && p.Varianten[bestand]
+                                   ? p.Varianten[bestand]
+                                   : p.AktVariante;
+    const double a_N = nachweis ? nachweis->A_N : 0.0;
     d->A_N = p.Wert51710 == 3 ? a_N : Lesen<double>(p.Wert51712, 0);
     d->A_NNachweis = a_N;
     d->EA_Wohnfl = Lesen<double>(p.Wert51712, 1);

@@ -356,7 +356,7 @@ bool EnergiekostenProjektdatenFuellen(const TGesamtProjekt& p, const std::string
 
     // The description's texts.
     const TBeschreibungsfelder t{p.Beschreibung};
-    image::SetField(d->Objektadresse, t.Objektadresse() + "\n");
+    image::SetField(d->Objektadresse, t.Objektadresse()); // one line, as the title page and the heads print it
     image::SetField(d->EigentuemerZeile[0], t.Eigentuemer(0));
     image::SetField(d->EigentuemerZeile[1], t.Eigentuemer(1));
     image::SetField(d->EigentuemerZeile[2], t.EigentuemerStrasse());

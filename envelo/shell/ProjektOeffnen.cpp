@@ -14,6 +14,7 @@
 #include "project/Variantenmanager.h"
 
 #include "guidesteps/Anlagenverfahren.h"
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TEnergietraeger.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
@@ -23,6 +24,8 @@
 #include "core/ByteImage.h"
 #include "win/Lstrcmpi.h"
 #include "win/MessageBox.h"
+
+#include <QWidget>
 
 #include <cstring>
 #include <filesystem>
@@ -69,6 +72,10 @@ void bauphysMDIClient::ProjektFensterAnlegen()
 
 void bauphysMDIClient::ChartFensterAnlegen()
 {
+    if (const TWindow* rahmen = GetParentO(); rahmen && rahmen->GetWidget() && !rahmen->GetWidget()->isVisible()) {
+        ChartWartet = true;
+        return;
+    }
     const TChartWindowDaten platz = ChartPlatzierungLesen(Zustand.IniDateiPfad);
     TChartBibliothek& chart = ChartBibliothek();
     static_cast<void>(chart.CreateChart(Zustand.HilfeDateiPfad, GetWidget()));
@@ -197,6 +204,17 @@ void bauphysMDIClient::NeuesProjektAnlegen()
     variante->Energietraeger = projekt.Energietraeger1;
     // A new project computes its plant with what ships.
     variante->Anlagenverfahren = kNeuesProjektAnlagenverfahren;
+    // Its plant areas are a common new house's, each for the whole building; the record's
+    // defaults stay those that stored files and upgrades rely on.
+    const auto neubau = [](auto& liste) {
+        for (auto* b : liste) {
+            anlagenbereich::NeubauVorgaben(*b);
+            b->AnteilFlaeche = 100.0;
+        }
+    };
+    neubau(variante->BereicheHA);
+    neubau(variante->BereicheTWW);
+    neubau(variante->BereicheLA);
     NeueFassadenAnlegen(*variante);
     projekt.Varianten.Add(variante);
     projekt.AktVariante = variante;

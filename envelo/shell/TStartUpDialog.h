@@ -1,6 +1,7 @@
 #pragma once
 // The splash picture (dialog IDD_STARTBILD): shown while the libraries are read, 482 x 361 pixels in
-// the middle of the screen, closed by the first tick of its timer once the message loop runs.
+// the middle of the screen, closed right before the main window is shown (or by the first tick
+// of its timer once the message loop runs).
 
 #include "owl/TDialog.h"
 

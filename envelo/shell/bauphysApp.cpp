@@ -25,6 +25,7 @@
 #include "win/StringTable.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +40,7 @@
 #include <algorithm>
 
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 
@@ -250,15 +252,40 @@ void bauphysApp::SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen)
     rahmen.Insert(*leiste, TDecoratedFrame::Top);
 }
 
+namespace {
+
+// Shows the main window at the latest when a modal window comes up while the program starts
+// with it hidden (a question while the project opens, the settings wizard of a new project):
+// the question stands in front of the program it belongs to.
+class THauptfensterVorFragen : public QObject {
+public:
+    explicit THauptfensterVorFragen(std::function<void()> zeigen) : Zeigen(std::move(zeigen)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (Zeigen && e->type() == QEvent::Show)
+            if (const auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && w->isModal()) {
+                const std::function<void()> zeigen = std::move(Zeigen);
+                Zeigen = nullptr;
+                zeigen();
+            }
+        return false;
+    }
+
+private:
+    std::function<void()> Zeigen;
+};
+
+} // namespace
+
 void bauphysApp::InitInstance()
 {
-    TApplication::InitInstance();
-    if (TFrameWindow* hauptfenster = GetMainWindow()) {
-        // The icon file is read once the start picture is up: its reader is a plugin that
-        // Qt looks for and loads first.
-        hauptfenster->SetIcon(this, IDI_ENVELO);
-        hauptfenster->DragAcceptFiles(true);
-    }
+    InitMainWindow();
+    TFrameWindow* rahmen = GetMainWindow();
+    if (!rahmen || !rahmen->Create()) return;
+    // The icon file is read once the start picture is up: its reader is a plugin that
+    // Qt looks for and loads first.
+    rahmen->SetIcon(this, IDI_ENVELO);
+    rahmen->DragAcceptFiles(true);
     DokumenttypEintragen();
     // A data file of the standard tables that cannot be read is named once the tables are loaded.
     NormtabellenMeldungEinrichten();
@@ -278,6 +305,25 @@ void bauphysApp::InitInstance()
         const UINT nummer = b.Name.empty() ? b.Nachricht : RegisterWindowMessage(b.Name.c_str());
         return hauptfenster->SendMessage(nummer, b.wParam, b.lParam);
     });
+
+    // The project of the command line opens into the main window before it is first shown:
+    // shown first, the window would be painted empty and once more with the project.
+    bool gezeigt = false;
+    const auto zeigen = [&] {
+        if (gezeigt) return;
+        gezeigt = true;
+        MdiClient->StartbildSchliessen();
+        rahmen->ShowWindow(nCmdShow);
+    };
+    {
+        THauptfensterVorFragen vorFragen(zeigen);
+        qApp->installEventFilter(&vorFragen);
+        MdiClient->StartVorDemZeigen();
+        qApp->removeEventFilter(&vorFragen);
+    }
+    if (!rahmen->IsWindow()) return;
+    zeigen();
+    MdiClient->StartNachDemZeigen();
 }
 
 // The open command of the document type, written only when it differs from the stored one.

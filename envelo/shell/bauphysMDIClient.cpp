@@ -42,7 +42,6 @@
 #include <functional>
 
 DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
-    EV_MESSAGE(WM_KOMMANDOZEILE_OEFFNEN, EvKommandozeileOeffnen),
     // The project.
     EV_COMMAND(CM_PROJEKT_NEU, CmProjektNeu),
     EV_COMMAND(CM_PROJEKT_OEFFNEN, CmProjektOeffnen),
@@ -227,11 +226,30 @@ void bauphysMDIClient::SetupWindow()
     Lesen(Zustand.Bauteile(), {1, 2}, 1, konvertieren);
 
     SchriftenPruefen();
+}
+
+void bauphysMDIClient::StartVorDemZeigen() { KommandozeileOeffnen(); }
+
+void bauphysMDIClient::StartbildSchliessen()
+{
+    // Closed after the main window is up, the picture would uncover the window's middle,
+    // and that would be painted once more.
+    if (!StartDialog || !StartDialog->IsWindow()) return;
+    StartDialog->KillTimer(1);
+    StartDialog->CloseWindow();
+}
+
+void bauphysMDIClient::StartNachDemZeigen()
+{
+    // The bars the options switch off go as the window stands (the commands switch a bar
+    // shown off), before it is first painted.
     if (TWindow* rahmen = GetParentO()) {
-        if (!Zustand.StatuszeileAnzeigen) rahmen->PostMessage(WM_COMMAND, IDW_STATUSZEILE);
-        if (!Zustand.SymbolleisteAnzeigen) rahmen->PostMessage(WM_COMMAND, IDW_SYMBOLLEISTE);
+        if (!Zustand.StatuszeileAnzeigen) rahmen->SendMessage(WM_COMMAND, IDW_STATUSZEILE);
+        if (!Zustand.SymbolleisteAnzeigen) rahmen->SendMessage(WM_COMMAND, IDW_SYMBOLLEISTE);
     }
-    PostMessage(WM_KOMMANDOZEILE_OEFFNEN);
+    if (!ChartWartet) return;
+    ChartWartet = false;
+    if (Zustand.ProjektOffen()) ChartFensterAnlegen();
 }
 
 // The printouts name "Arial", which the drawing layer takes as Liberation Sans.
@@ -252,14 +270,13 @@ bool bauphysMDIClient::CanClose()
     return ok;
 }
 
-LRESULT bauphysMDIClient::EvKommandozeileOeffnen(WPARAM, LPARAM)
+void bauphysMDIClient::KommandozeileOeffnen()
 {
     const std::string zeile = GetCommandLine();
     // The program start refused longer command lines; a cut path would name another file.
-    if (zeile.size() >= sizeof ProjektDateiDaten.FileName) return 0;
+    if (zeile.size() >= sizeof ProjektDateiDaten.FileName) return;
     std::memcpy(ProjektDateiDaten.FileName, zeile.c_str(), zeile.size() + 1);
     ProjektOeffnen();
-    return 0;
 }
 
 void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektOffen()); }

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's client: the parent of every child window and the command table of the
 // main menu. Its set-up makes and reads the program state's record libraries and the options
-// behind the splash picture and then asks itself (WM_KOMMANDOZEILE_OEFFNEN) to open the
-// project of the command line. It opens, creates and closes the one project
+// behind the splash picture; the program's start then has it open the project of the command
+// line before the main window is first shown (StartVorDemZeigen), so that the window's first
+// paint is its last one. It opens, creates and closes the one project
 // (ProjektOeffnen.cpp), upgrades a project file of an older version (ProjektKonvertieren.cpp)
 // and offers an automatically saved copy before a project is read (Sicherungskopie.cpp).
 //
@@ -28,6 +29,14 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
+    // The start's work before the main window is first shown: the command line's project
+    // opened into the hidden window.
+    void StartVorDemZeigen();
+    // The splash picture closed, right before the main window is first shown.
+    void StartbildSchliessen();
+    // Right after the main window is shown: the bars the options hide are hidden, and the
+    // chart tool window of a project opened before is made.
+    void StartNachDemZeigen();
 
     // --- the project (ProjektOeffnen.cpp) ---
     void ProjektOeffnen();
@@ -68,7 +77,7 @@ public:
     static const char* Versionsname(int code);
     static std::string Sicherungspfad(const std::string& pfad);
 
-    LRESULT EvKommandozeileOeffnen(WPARAM, LPARAM);
+    void KommandozeileOeffnen();
     // Takes the lock of the project file; when another program holds it, asks whether to
     // open the project read-only (true) or not at all (false).
     bool SperreNehmen(const std::string& pfad);
@@ -81,6 +90,9 @@ public:
     TOpenSaveDialog::TData ProjektDateiDaten;
     int HilfeBenutzt = 0;
     TStartUpDialog* StartDialog = nullptr;
+    // A project opened before the main window was shown waits for it with its chart window,
+    // which stays above the main window only when made after it.
+    bool ChartWartet = false;
     int FensterZaehler = 0;
 
     // --- the data sheets of the current variant (Datenblattbefehle.cpp) ---

@@ -119,6 +119,7 @@ inline constexpr UINT IDS_OPTIMIERUNG_UNMOEGLICH = 8452;
 inline constexpr UINT IDS_OPTIMIERUNG_FRAGE_ART0 = 8453;
 inline constexpr UINT IDS_OPTIMIERUNG_FRAGE_ART1 = 8454;
 inline constexpr UINT IDS_OPTIMIERUNG_FRAGE_ART2 = 8455;
+inline constexpr UINT IDS_OPTIMIERUNG_NICHT_ERFUELLT = 8466; // %s: "S = ... > S_zul = ..."
 
 // Help contexts.
 inline constexpr unsigned long HILFE_SW_RAUMLISTE = 1565;

@@ -26,6 +26,7 @@
 #include "owl/TMDI.h"
 #include "owl/TModule.h"
 #include "toolbelt/ProfileText.h"
+#include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
@@ -260,8 +261,10 @@ TSWDialog::TRaumzeile TSWDialog::Raumzeile(const TSWRaum& r)
     if (r.S < 0) {
         z.S = z.S_max = "--";
     } else {
-        z.S = QVR_format("%4.3lf", r.S);
-        z.S_max = QVR_format("%4.3lf", r.S_zul);
+        // With the places that tell S from its limit, so "nein" never stands beside two equal figures.
+        const int n = EntscheidendeStellen(r.S, r.S_zul, 3);
+        z.S = QVR_format("%4.*lf", n, r.S);
+        z.S_max = QVR_format("%4.*lf", n, r.S_zul);
     }
     if (r.NachweisMoeglich) z.Erfuellt = r.S < 0 ? "--" : Text(r.S <= r.S_zul ? IDS_JA : IDS_NEIN);
     else z.Erfuellt = Text(r.RueckkonvertierungGV() == 0 ? IDS_JA : IDS_NEIN);

@@ -10,6 +10,7 @@
 #include "model/TProjekt.h"
 
 #include "owl/Controls.h"
+#include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/MessageBox.h"
 
@@ -69,6 +70,13 @@ void TSWOptimierenDialog::FensterOptimieren(int art)
     const UINT frage[3] = {IDS_OPTIMIERUNG_FRAGE_ART0, IDS_OPTIMIERUNG_FRAGE_ART1, IDS_OPTIMIERUNG_FRAGE_ART2};
     if (Meldung(GetHandle(), frage[art], IDS_OPTIMIERUNG, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     if (!Raum.SWOptimierenAusfuehren(Variante.SommerKlimaregion, Fenster, art)) return;
+    // A limit held at its bound (a g or F_C of at most 1) may leave the room above its limit.
+    if (!Raum.Erfuellt) {
+        const int n = EntscheidendeStellen(Raum.S, Raum.S_zul, 3);
+        const std::string werte = QVR_format("S = %.*lf > S_zul = %.*lf", n, Raum.S, n, Raum.S_zul);
+        MessageBox(GetHandle(), TextMit(IDS_OPTIMIERUNG_NICHT_ERFUELLT, werte).c_str(), Text(IDS_OPTIMIERUNG).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+    }
     CloseWindow(IDOK);
 }
 

@@ -25,6 +25,7 @@
 #include "model/TRFenster.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include "certdesk/energieausweis/EnergieausweisDruck.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
@@ -258,7 +259,7 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
         ++aufrufe;
         EXPECT_EQ(hilfe, Zustand().HilfeDateiPfad);
         EXPECT_NE(owner, HWND{});
-        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort\n");
+        EXPECT_EQ(Text(d.Objektadresse), "Hauptstr. 1, 12345 Ort");
         EXPECT_EQ(Text(d.EditBaujahrHA), "1987");
         EXPECT_EQ(Text(d.PdfDatei), AlsText(P().GetEKostenPDFName().string()));
         EXPECT_EQ(Text(d.Vorlagenordner), AlsText(Zustand().ProgrammPfad));
@@ -301,11 +302,11 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     const struct {
         const char *strasse, *plz, *ort, *adresse;
     } faelle[] = {
-        {"", "", "", "\n"},
-        {"Hauptstr. 1", "", "", "Hauptstr. 1\n"},
-        {"", "12345", "Ort", "12345 Ort\n"},
-        {"", "", "Ort", "Ort\n"},
-        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort\n"},
+        {"", "", "", ""},
+        {"Hauptstr. 1", "", "", "Hauptstr. 1"},
+        {"", "12345", "Ort", "12345 Ort"},
+        {"", "", "Ort", "Ort"},
+        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort"},
     };
     std::string adresse, baujahr;
     TZertifikatsmodul m;
@@ -316,7 +317,7 @@ TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstructio
     };
     SetZertifikatsmodul(m);
     Befehl(CM_ENERGIEBERATUNG);
-    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt\n");
+    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt");
     EXPECT_EQ(baujahr, "2009");
     for (const auto& f : faelle) {
         image::SetField(B().Spalte1[3], f.strasse);
@@ -435,6 +436,59 @@ TEST_F(TEnergiekosten, TheIssuersPostcodeAndTownMakeOneLineWithoutALoneBlank)
         ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
         EXPECT_EQ(Text(d->Aussteller[3]), f.Zeile) << "\"" << f.Plz << "\" \"" << f.Ort << "\"";
     }
+}
+
+// A_N "from the proof" is the chosen existing state's, not the active variant's; the chosen
+// variants come back as they were stored.
+TEST_F(TEnergiekosten, TheUsableAreaFromTheProofIsTheChosenExistingStates)
+{
+    TProjekt& bestand = V();
+    TProjekt& neu = NeueVariante("Neubau");
+    bestand.A_N = 140.8;
+    neu.A_N = 176.0;
+    P().AktVariante = &neu;
+    P().Wert51710 = 3;
+    const struct
+    {
+        int16_t gewaehlt;
+        double a_N;
+    } faelle[] = {{static_cast<int16_t>(Slot(bestand)), 140.8}, {static_cast<int16_t>(Slot(neu)), 176.0},
+                  {29, 176.0}}; // no such variant: the active one's
+    for (const auto& f : faelle) {
+        P().AusweisVarianten[0] = f.gewaehlt;
+        auto d = std::make_unique<TVerbrauchausweisDaten>();
+        ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+        EXPECT_EQ(d->Ausweisvarianten[0], f.gewaehlt);
+        EXPECT_DOUBLE_EQ(d->A_N, f.a_N) << f.gewaehlt;
+        EXPECT_DOUBLE_EQ(d->A_NNachweis, f.a_N) << f.gewaehlt;
+    }
+}
+
+// An existing house on the existing-building procedure, whose table does not ship, and "Keine
+// Baumaßnahme", as a certificate asks: the certificate gets no e_P and what the proof lacks,
+// and its print run's input check refuses it, naming the table.
+TEST_F(TEnergiekosten, ACertificateWithoutAComputedPlantFactorIsRefusedWithWhatTheProofLacks)
+{
+    V().Anlagenverfahren = 3;
+    V().Bestandsgebaeude = 1;
+    V().BestandMassnahme = 3;
+    ProjektNeuBerechnen(V());
+    ASSERT_FALSE(std::isfinite(V().e_P[V().GueltigerVerfahrensindex()]));
+    P().AusweisVarianten[0] = static_cast<int16_t>(Slot(V()));
+    auto d = std::make_unique<TVerbrauchausweisDaten>();
+    ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+    const int i = Slot(V());
+    EXPECT_TRUE(std::isnan(d->Ve_P[i]));
+    const std::string fehlt(d->VNachweisFehlt[i], strnlen(d->VNachweisFehlt[i], sizeof d->VNachweisFehlt[i]));
+    EXPECT_EQ(fehlt.rfind("die Anlagenaufwandszahl eP, nicht berechnet", 0), 0u) << fehlt;
+    EXPECT_NE(fehlt.find("\"C3_1\""), std::string::npos) << fehlt;
+    d->RGEnergieausweis = 0;
+    Boxen.clear();
+    EXPECT_FALSE(energieausweis::EingabenPruefen(*d, true));
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text.rfind("Der Energieausweis kann nicht erstellt werden: die Anlagenaufwandszahl eP", 0), 0u)
+        << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("\"C3_1\""), std::string::npos) << Boxen[0].Text;
 }
 
 TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCodes)

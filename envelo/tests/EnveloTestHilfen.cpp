@@ -171,7 +171,9 @@ void TEnveloTest::Starten(const std::string& kommandozeile, bool nachrichten)
         const auto* client = App ? App->MdiClient : nullptr;
         const bool startbild = client && client->StartDialog && client->StartDialog->IsWindow() &&
                                client->StartDialog->IsWindowVisible();
-        Boxen.push_back({text, titel, typ, antwort, startbild, DokumenttypEingetragen()});
+        const TFrameWindow* rahmen = App ? App->GetMainWindow() : nullptr;
+        const bool hauptfenster = rahmen && rahmen->IsWindow() && rahmen->IsWindowVisible();
+        Boxen.push_back({text, titel, typ, antwort, startbild, DokumenttypEingetragen(), hauptfenster});
         return antwort;
     });
     App->InitInstance();

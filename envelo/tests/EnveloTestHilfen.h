@@ -46,6 +46,7 @@ protected:
         int Antwort;
         bool StartbildSichtbar;   // the splash was on screen when the box came
         bool DokumenttypBekannt;  // the document type was registered by then
+        bool HauptfensterSichtbar; // the main window was shown by then
     };
     // Answers for the next message boxes (unscripted ones get their default button).
     void Antworten(std::initializer_list<int> antworten) { AntwortListe.insert(AntwortListe.end(), antworten); }

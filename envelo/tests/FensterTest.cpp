@@ -14,6 +14,7 @@
 
 #include "owl/CommonDialogs.h"
 #include "owl/Printing.h"
+#include "owl/TApplication.h"
 #include "owl/TMDI.h"
 #include "win/Registry.h"
 
@@ -28,6 +29,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTreeView>
 #include <QWidget>
@@ -116,15 +118,54 @@ TEST_F(TFenster, TheFrameComesBackWhereItWasAfterTenStarts)
 TEST_F(TFenster, StatusBarFieldsStandInTheirOrderAndTheSplashIsAPictureAlone)
 {
     StartWerte({{"Maximal", "0"}});
+    // The splash as it is painted on its exposure, and whether the main window is up when
+    // it goes.
+    struct TStartbild : QObject {
+        bool Gemalt = false, Verborgen = false, HauptfensterSichtbar = true, Rahmenlos = false, Liefert = false;
+        QSize Groesse;
+        QImage Bild;
+        static QWidget* Startbild(QObject* o)
+        {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (const auto* f = qobject_cast<QWindow*>(o))
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->windowHandle() == f) w = t;
+            return w && w->isWindow() && w->windowType() == Qt::SplashScreen ? w : nullptr;
+        }
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Expose && !Gemalt && !Liefert && qobject_cast<QWindow*>(o))
+                if (QWidget* w = Startbild(o)) {
+                    // Delivered first, so that the picture is painted when it is read.
+                    Liefert = true;
+                    QCoreApplication::instance()->notify(o, e);
+                    Liefert = false;
+                    Gemalt = true;
+                    Rahmenlos = w->windowFlags() & Qt::FramelessWindowHint;
+                    Groesse = w->size();
+                    Bild = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    return true;
+                }
+            if (e->type() == QEvent::Hide && !Verborgen && qobject_cast<QWidget*>(o) && Startbild(o)) {
+                Verborgen = true;
+                const TApplication* app = TApplication::Current();
+                const TFrameWindow* rahmen = app ? app->GetMainWindow() : nullptr;
+                HauptfensterSichtbar = rahmen && rahmen->IsWindow() && rahmen->IsWindowVisible();
+            }
+            return false;
+        }
+    } startbild;
+    qApp->installEventFilter(&startbild);
     Starten(Datei("Neu.pbt"), false);
+    qApp->removeEventFilter(&startbild);
     TStartUpDialog* start = App->MdiClient->StartDialog;
     ASSERT_NE(start, nullptr);
-    ASSERT_TRUE(start->IsWindow());
-    const QWidget* bild = start->GetWidget();
-    EXPECT_TRUE(bild->isVisible()); // before the message loop ran
-    EXPECT_TRUE(bild->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(start->GetWindowRect().Width(), 482);
-    EXPECT_EQ(start->GetWindowRect().Height(), 361);
+    EXPECT_FALSE(start->IsWindow()); // gone before the message loop ran
+    ASSERT_TRUE(startbild.Gemalt);
+    ASSERT_TRUE(startbild.Verborgen);
+    EXPECT_FALSE(startbild.HauptfensterSichtbar);
+    EXPECT_TRUE(startbild.Rahmenlos);
+    EXPECT_EQ(startbild.Groesse, QSize(482, 361));
     // The picture as Qt's own reader reads the file, pixel for pixel.
     const QImage qt(":/envelo/bilder/startbild.ppm");
     ASSERT_FALSE(qt.isNull());
@@ -134,11 +175,9 @@ TEST_F(TFenster, StatusBarFieldsStandInTheirOrderAndTheSplashIsAPictureAlone)
     EXPECT_EQ(App->LoadBitmap(TResId(1101)).toImage().format(), QImage::Format_RGB32);
     // Drawn at the window's size, it is on the screen pixel for pixel.
     EXPECT_EQ(qt.size(), QSize(482, 361));
-    const QImage gezeigt = const_cast<QWidget*>(bild)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    gezeigt.save(QStringLiteral("envelo_startbild.png"));
-    EXPECT_EQ(gezeigt, qt.convertToFormat(QImage::Format_RGB32));
+    startbild.Bild.save(QStringLiteral("envelo_startbild.png"));
+    EXPECT_EQ(startbild.Bild, qt.convertToFormat(QImage::Format_RGB32));
     ProcessPendingEvents();
-    EXPECT_FALSE(start->IsWindow());
 
     TStatusBarZeit& zeile = *Zustand().Statuszeile;
     const QWidget* felder[] = {zeile.GeaendertGadget().GetWidget(), zeile.VarianteGadget().GetWidget(),

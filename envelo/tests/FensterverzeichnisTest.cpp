@@ -4,6 +4,7 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "guidesteps/ProjekteinstellungenIds.h"
 #include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
@@ -21,6 +22,8 @@
 #include "win/Profile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -435,6 +438,23 @@ TEST_F(TChartfenster, TheSampleProjectInTheChartWindow)
     EXPECT_FALSE(chart->isVisible());
     ASSERT_TRUE(Befehl(CM_DIAGRAMMFENSTER));
     EXPECT_TRUE(chart->isVisible());
+
+    // The settings wizard changes what the proof computes: the chart follows it at once. The
+    // existing-building procedure without its table computes no primary energy, so its column goes.
+    ASSERT_TRUE(std::isfinite(chart->CVAnforderungen.Wert(0, 2)));
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 3)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(Menuewahl(CM_PROJEKTEINSTELLUNGEN));
+    ProcessPendingEvents();
+    ASSERT_EQ(Zustand().Projekt()->AktVariante->Anlagenverfahren, 3);
+    EXPECT_TRUE(std::isnan(chart->CVAnforderungen.Wert(0, 2))) << chart->CVAnforderungen.Wert(0, 2);
+    EXPECT_GT(chart->CVAnforderungen.Wert(0, 3), 0.0); // H_T' is still proved
 
     chart->move(120, 60);
     chart->CBAlleVarianten->setChecked(true);

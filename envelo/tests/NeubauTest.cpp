@@ -14,7 +14,9 @@
 // Then the summer heat protection of the living room, entered in the room list with its room
 // and window wizards: the summer sheet printed shows S and the build-up of S_zul of the
 // standard's table, and the proof printed is "erfuellt". Last the same house with an e_P
-// entered (procedure 5) high enough to fail, "nicht erfuellt" with and without its summer room.
+// entered (procedure 5) high enough to fail, "nicht erfuellt" with and without its summer room;
+// and a copy of that variant heated by an electric air/water heat pump, entered in the plant
+// editor, whose carrier follows it to electricity, with e_P written out from the procedure.
 
 #include "Bedienung.h"
 #include "EnveloTestHilfen.h"
@@ -32,6 +34,7 @@
 #include "guidesteps/SommerAssistentIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/TBereichHA.h"
+#include "guidesteps/TBereichLA.h"
 #include "guidesteps/TBereichTWW.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "programm/BauteilIds.h"
@@ -285,6 +288,29 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     ASSERT_NE(Zustand().ProjektDialog, nullptr);
     EXPECT_EQ(V().VereinfachtesVerfahrenGewuenscht, 1);
     EXPECT_EQ(V().Fassaden.GetItemsInContainer(), 6u);
+    // Its plant areas are a common new house's, each for the whole building: a gas condensing
+    // boiler on radiators, hot water from a condensing boiler through a storage inside the
+    // envelope with circulation and no trace heating, an exhaust-air plant.
+    {
+        ASSERT_EQ(V().BereicheHA.GetItemsInContainer(), 1u);
+        ASSERT_EQ(V().BereicheTWW.GetItemsInContainer(), 1u);
+        ASSERT_EQ(V().BereicheLA.GetItemsInContainer(), 1u);
+        const TBereichHA& h = *V().BereicheHA[0];
+        const TBereichTWW& t = *V().BereicheTWW[0];
+        const TBereichLA& l = *V().BereicheLA[0];
+        EXPECT_EQ(h.ErzeugerD, 5);
+        EXPECT_EQ(h.Energietraeger3, 1);
+        EXPECT_EQ(h.UebergabeD, 0);
+        EXPECT_EQ(h.ReglerFreiD, 3);
+        EXPECT_EQ(t.ErzeugerD, 3);
+        EXPECT_EQ(t.Energietraeger2, 1);
+        EXPECT_EQ(t.SpeicherD, 1);
+        EXPECT_EQ(t.SpeicherInnenD, 1);
+        EXPECT_FALSE(t.LeitungTW[2].Vorhanden) << "no trace-heated pipe";
+        EXPECT_TRUE(t.LeitungTW[0].LeitungInnen && t.LeitungTW[1].LeitungInnen);
+        EXPECT_EQ(l.AnlagenArtD, 0);
+        for (double anteil : {h.AnteilFlaeche, t.AnteilFlaeche, l.AnteilFlaeche}) EXPECT_EQ(anteil, 100.0);
+    }
     Meldungen();
 
     // --- the heated volume ---
@@ -854,6 +880,65 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     ProcessPendingEvents();
     ASSERT_TRUE(V().SWRaeume2003.IsEmpty()) << ::testing::PrintToString(Meldungen());
     urteilPruefen(nachweisDrucken("NachweisVorgabeOhneSommer.pdf"), QP2_Vorgabe, false);
+
+    // --- a second variant, copied in the variant manager: the house heated by an electric
+    // air/water heat pump, entered in the plant editor and rated by the detailed procedure ---
+    ASSERT_EQ(D().EvVariantenmanagerNachricht(2, 0), 1);
+    ASSERT_EQ(Zustand().Projekt()->Varianten.GetItemsInContainer(), 2u);
+    ASSERT_EQ(Zustand().Projekt()->AktVariante->Nummer, 1) << "the copy is the variant in work";
+    const double COP[3] = {2.9, 3.7, 4.5}; // at A-7/W35, A2/W35, A7/W35 [-]
+    Meldungen();
+    Dialoge->Dialog([&](TWindow& w) {
+        using namespace guidesteps;
+        auto& a = dynamic_cast<TAssistent&>(w);
+        ASSERT_EQ(a.AktuelleSeite(), 7);
+        Klicken(w, IDC_ZURUECK);
+        Klicken(w, IDC_ZURUECK);
+        ASSERT_EQ(a.AktuelleSeite(), 5);
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 2) QTest::keyClick(verfahren, verfahren->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
+        Klicken(w, IDC_WEITER);
+        Klicken(w, IDC_WEITER);
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(a.AktuelleSeite(), 8);
+        // The carrier follows the generator: the heat pump's electricity, not the boiler's gas.
+        ArtWaehlen(w, "Erzeuger 1: Brennwertkessel", "Elektrow\xc3\xa4rmepumpe Luft/Wasser 55/45");
+        EXPECT_TRUE(EingabeKlicken(w, "Erzeuger 1: Energietr\xc3\xa4ger: Strom-Mix"));
+        const char* punkte[3] = {"Erzeuger 1: Leistungszahl bei A-7/W35", "Erzeuger 1: Leistungszahl bei A2/W35",
+                                 "Erzeuger 1: Leistungszahl bei A7/W35"};
+        for (int i = 0; i < 3; ++i) ZahlTippen(w, punkte[i], Zahl(COP[i], 1));
+        // The coefficients are measured at the circuit's own temperatures: no correction.
+        ArtWaehlen(w, "Erzeuger 1: Luft: Korrektur nach Tabelle 5.3-8", "nein");
+        EXPECT_FALSE(EingabeKlicken(w, "Erzeuger 1: Luft: Zeile der Korrektur"));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(Menuewahl(CM_ANLAGENTECHNIK));
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    EXPECT_TRUE(Meldungen().empty());
+    const TProjekt& wp = V();
+    ASSERT_EQ(wp.Anlagenverfahren, 2);
+    ASSERT_EQ(wp.BereicheHA[0]->ErzeugerD, 14);
+    ASSERT_EQ(wp.BereicheHA[0]->Energietraeger3, 18);
+    EXPECT_TRUE(wp.BilanzZusatz.Anlagenmaengel.empty()) << ::testing::PrintToString(wp.BilanzZusatz.Anlagenmaengel);
+    // The same house and hot water; the heating's generator: an air/water heat pump for a
+    // 55/45 degC circuit, epsilon = 0,08 COP(A-7) + 0,745 COP(A2) + 0,053 COP(A7), e = 1/epsilon,
+    // its electricity at the factor of the electricity mix, no auxiliary energy of its own.
+    EXPECT_NEAR(wp.Q_hAnlage[wp.GueltigerVerfahrensindex()], Q_hAnlage, 1e-6);
+    const double eps_WP = 0.08 * COP[0] + 0.745 * COP[1] + 0.053 * COP[2];
+    const double e_WP = 1.0 / eps_WP;
+    const double f_strom = GetPrimaerenergiefaktor(18, 0, wp.EnEVAusgabe, 1.1);
+    ASSERT_GT(f_strom, f_gas) << "electricity is rated above gas";
+    EXPECT_NEAR(wp.BereicheHA[0]->e_H[0], e_WP, 1e-12);
+    const double Q_HP_WP = (q_H * e_WP * f_strom + q_H_d_HE * f_el) * a;
+    const double e_P_WP = (Q_TWP + Q_HP_WP) / (q_tw * a + Q_hAnlage);
+    const double QP2_WP = (Q_TWP + Q_HP_WP) / a;
+    EXPECT_NEAR(wp.e_P[k], e_P_WP, 1e-9);
+    EXPECT_NEAR(wp.QPDoppelStrich[k], QP2_WP, 1e-6);
+    const std::string gedrucktWP = nachweisDrucken("NachweisWaermepumpe.pdf");
+    for (const std::string& zahl : {Zahl(e_P_WP, 2), Zahl(QP2_WP, 2), Zahl(QP2max, 2)})
+        EXPECT_NE(gedrucktWP.find(zahl), std::string::npos) << zahl << "\n" << gedrucktWP;
+    urteilPruefen(gedrucktWP, QP2_WP, false);
 }
 
 } // namespace

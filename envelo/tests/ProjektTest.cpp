@@ -20,11 +20,16 @@
 #include "records/TDateiKopf.h"
 #include "upgrader/common/Schritttabelle.h"
 
+#include "controls/TTreeListInterface.h"
 #include "core/ByteImage.h"
 #include "owl/TMDI.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
 #include <cstring>
@@ -50,6 +55,35 @@ protected:
     }
     std::string Projekt, Original;
 };
+
+// A name typed in place in a tree stops at its record's field (29 characters) and says so: a
+// longer text is never taken and then cut without a word.
+TEST_F(TProjekt_, ANameTypedInPlaceStopsAtItsFieldAndSaysSo)
+{
+    Starten(Projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TProjektDialog& d = *Zustand().ProjektDialog;
+    // The first facade's name, in the envelope tree's first row.
+    d.Huellbaum()->SelectRow(0);
+    d.HuellflaechenAuswahlGeaendert();
+    ASSERT_NE(d.AktFassade, nullptr) << "the sample's first row is a facade";
+    TFassade& fassade = *d.AktFassade;
+    d.HuellflaechenNamenBearbeiten();
+    ASSERT_TRUE(d.BearbeitungOffen());
+    QLineEdit* feld = nullptr;
+    for (QLineEdit* e : d.GetWidget()->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->text() == QString::fromLatin1(fassade.Name)) feld = e;
+    ASSERT_NE(feld, nullptr) << "the edit in the tree's cell";
+    feld->selectAll();
+    QTest::keyClicks(feld, QString(100, QLatin1Char('x')));
+    EXPECT_EQ(feld->text(), QString(29, QLatin1Char('x')));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Dieses Feld nimmt h\u00f6chstens 29 Zeichen auf."));
+    QTest::keyClick(feld, Qt::Key_Return);
+    d.HuellflaechenBearbeitungBeenden();
+    ProcessPendingEvents();
+    EXPECT_EQ(std::string(fassade.Name), std::string(29, 'x'));
+}
 
 TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
 {
@@ -351,12 +385,13 @@ protected:
             d.SendMessage(WM_COMMAND, IDOK);
         });
     }
+    // The start opens the project before it shows the main window: the answers are given first.
     void StartenMitWahl(int knopf, const std::string& neuerPfad = {})
     {
-        Starten(Projekt, false);
+        if (!Dialoge) Dialoge = std::make_unique<TModalHandler>();
         Wahl(knopf);
         if (!neuerPfad.empty()) Dialoge->FileName(neuerPfad);
-        ProcessPendingEvents();
+        Starten(Projekt);
     }
 };
 

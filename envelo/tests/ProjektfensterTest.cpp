@@ -7,6 +7,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "guidesteps/ProjekteinstellungenIds.h"
+#include "guidesteps/TAssistent.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/ProjektIds.h"
@@ -37,6 +38,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -187,6 +189,29 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     EXPECT_EQ(traeger, "1 Erdgas");
 }
 
+// Switched to an entered e_P in the settings wizard, the entered plant's carrier starts on the
+// heating carrier chosen there (the sample house's gas), not on the list's first entry.
+TEST_F(TProjektfenster, AnEnteredFactorStartsOnTheWizardsCarrier)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->Anlagenverfahren, 5);
+    ASSERT_NE(Zustand().Projekt()->AktVariante->TraegerVorgabe, 1); // the record's carrier is not gas
+    std::string traeger;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 5)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+        if (auto* c = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_TRAEGER_VORGABE)))
+            traeger = qobject_cast<QComboBox*>(c->GetWidget())->currentText().toStdString();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialog().CmProjekteinstellungen();
+    EXPECT_EQ(traeger, "1 Erdgas");
+}
+
 // The sample house switched to the existing-building procedure in the settings wizard: its
 // factor is not computed, and the window's list names the table it lacks.
 TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
@@ -211,6 +236,102 @@ TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWin
     EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& a) {
         return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
     })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
+}
+
+// The sample house's plant made incomplete or contradictory in the settings wizard: the
+// factor is not computed, and the window's list of what the proof lacks names the cause.
+struct TAnlagenfall {
+    const char* Name;
+    std::function<void(TWindow&, guidesteps::TAssistent&)> Bedienen;
+    const char* Zeile; // the start of the list's line (Windows-1252)
+};
+
+void Anklicken(TWindow& w, int id)
+{
+    QWidget* b = w.ChildWithId(id)->GetWidget();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
+}
+
+// A row of the plant editor's inputs clicked, then an entry of its list chosen (UTF-8).
+void EingabeWaehlen(TWindow& w, const std::string& zeile, const std::string& eintrag)
+{
+    auto* l = qobject_cast<QListWidget*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABEN)->GetWidget());
+    ASSERT_NE(l, nullptr);
+    int r = 0;
+    while (r < l->count() && l->item(r)->text().toStdString().rfind(zeile, 0) != 0) ++r;
+    ASSERT_LT(r, l->count()) << zeile;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+    auto* c = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABE_WAHL)->GetWidget());
+    const int i = c->findText(QString::fromStdString(eintrag), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << eintrag;
+    c->setCurrentIndex(i);
+}
+
+const TAnlagenfall Anlagenfaelle[] = {
+    {"HeizungNichtAngekreuzt",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(5);
+         Anklicken(w, guidesteps::IDC_PJ_MIT_HA);
+     },
+     "ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf: \"Heizung\" ist in der Anlagentechnik nicht angekreuzt)"},
+    {"ZuUndAbluftOhneLueftungsbereich",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(4);
+         Anklicken(w, guidesteps::IDC_PJ_LUEFTUNG + 2);
+         if (!w.IsDlgButtonChecked(guidesteps::IDC_PJ_WRG)) Anklicken(w, guidesteps::IDC_PJ_WRG);
+         a.SeiteZeigen(5);
+         if (w.IsDlgButtonChecked(guidesteps::IDC_PJ_MIT_LA)) Anklicken(w, guidesteps::IDC_PJ_MIT_LA);
+     },
+     "ein L\xfc" "ftungsbereich (in den Projekteinstellungen ist eine L\xfc" "ftungsanlage gew\xe4hlt"},
+    {"WaermepumpeWiederAufGas",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(8);
+         EingabeWaehlen(w, "Erzeuger 1: Brennwertkessel", "Elektrow\xc3\xa4rmepumpe Luft/Wasser 35/28");
+         EingabeWaehlen(w, "Erzeuger 1: Energietr\xc3\xa4ger: ", "Erdgas");
+     },
+     "ein Energietr\xe4ger, der zum Erzeuger passt: Heizbereich 1 \"Heizung\", Erzeuger 1 hat \"Erdgas\", der Erzeuger braucht Strom"},
+};
+
+class TProjektfensterAnlage : public TProjektfenster, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TProjektfensterAnlage, APlantThatDoesNotRateTheHouseIsNamedInTheWindow)
+{
+    const TAnlagenfall& f = Anlagenfaelle[GetParam()];
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_TRUE(std::isfinite(Zustand().Projekt()->AktVariante->e_P[0]));
+    Dialoge->Dialog([&](TWindow& w) {
+        f.Bedienen(w, dynamic_cast<guidesteps::TAssistent&>(w));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    EXPECT_FALSE(std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]));
+    EXPECT_EQ(Dialog().GetDlgItemText(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    const std::vector<std::string>& liste = Dialog().Anforderungen;
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const std::string& z) { return z.rfind(f.Zeile, 0) == 0; }))
+        << ::testing::PrintToString(liste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TProjektfensterAnlage, ::testing::Range<size_t>(0, std::size(Anlagenfaelle)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(Anlagenfaelle[i.param].Name); });
+
+// A variant whose balance cannot start (an old project read without its volume) is not proved,
+// and the window's list names what it lacks rather than standing empty under its heading.
+TEST_F(TProjektfenster, AProofThatCannotStartNamesWhatItLacks)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    v.Gebaeudevolumen.Flush(1);
+    v.V_e = 0.0; // as such a file is read
+    ProjektNeuBerechnenMelden(Zustand(), 2, 0);
+    ProcessPendingEvents();
+    ASSERT_LT(v.V_e, 0.01);
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"das beheizte Geb\xe4udevolumen Ve"});
 }
 
 // The simplified heating-period procedure ticked in the settings wizard needs no irradiance
@@ -1024,7 +1145,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_BAUMASSNAHME), "Keine Bauma\xdf" "nahme, mit normaler Innentemperatur");
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
-    // Nothing placed: not computable, the requirement list empty and disabled.
+    // Nothing placed: not computable, and the list names what the proof lacks.
     v.Bestandsgebaeude = 0;
     v.BestandMassnahme = 0;
     v.NachweisErfuellt = 0;
@@ -1032,9 +1153,9 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     leer.V_e = 500;
     zeigen();
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
-    EXPECT_TRUE(Dialog().Anforderungen.empty());
-    EXPECT_FALSE(Dialog().AnforderungenAktiv);
-    EXPECT_FALSE(Dialog().ChildWithId(IDC_ZUSATZANFORDERUNGEN)->IsWindowEnabled());
+    EXPECT_EQ(text(IDC_T_ZUSATZANFORDERUNG), "F\xfcr den Nachweis fehlt:");
+    EXPECT_EQ(Dialog().Anforderungen, std::vector<std::string>{"platzierte Bauteile oder Fenster"});
+    EXPECT_TRUE(Dialog().AnforderungenAktiv);
 }
 
 TEST_F(TProjektfenster, UnfulfilledRequirementsAreListedWithTheirElements)

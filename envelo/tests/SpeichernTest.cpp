@@ -555,7 +555,7 @@ TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
     d.Fenster = 0x01020304;
     std::vector<uint8_t> bild(TVariantenmanagerDaten::ImageLayout().Groesse);
     TVariantenmanagerDaten::ImageLayout().Schreiben(d, bild.data());
-    ASSERT_EQ(bild.size(), 160395u);
+    ASSERT_EQ(bild.size(), 166395u);
     EXPECT_EQ(bild[3], 2);
     EXPECT_EQ(bild[60911 + 60 * 6 + 2 * 29], 0x34);
     double w;

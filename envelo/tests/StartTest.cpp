@@ -65,8 +65,8 @@ TEST(Programmaufruf, OnlyAProjectFileOfFittingLengthStartsTheProgram)
 using TStart = TEnveloTest;
 
 // An old user material file speaks during the client's set-up, a file that is no project
-// when the message loop delivers the client's own start message.
-TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
+// while the start opens it, before the main window is shown.
+TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensBeforeTheMainWindowIsShown)
 {
     {
         TDateiKopf kopf;
@@ -82,26 +82,27 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     Starten(Datei("Notiz.pbt"), false);
 
     // Before the message loop: the library message came while the splash was shown and
-    // before the document type was registered; no project is open yet.
-    ASSERT_EQ(Boxen.size(), 1u);
+    // before the document type was registered, the project's after that and before the main
+    // window was shown; no project is open, and the main window is up.
+    ASSERT_EQ(Boxen.size(), 3u);
     // (A 7.00 header without its counter: the upgrade finds the file damaged and leaves it.)
     EXPECT_NE(Boxen[0].Text.find("Anwender Baustoff-Datei Version WSVO 7.0"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(Boxen[0].StartbildSichtbar);
     EXPECT_FALSE(Boxen[0].DokumenttypBekannt);
-    EXPECT_EQ(Zustand().Projekt(), nullptr);
-    ASSERT_NE(Rahmen(), nullptr);
-    EXPECT_TRUE(Rahmen()->IsWindowVisible());
-
-    ProcessPendingEvents();
-    ASSERT_EQ(Boxen.size(), 3u);
     EXPECT_EQ(Boxen[1].Text, "Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!");
     EXPECT_EQ(Boxen[2].Text, "Projekt-Datei kann nicht ge\u00f6ffnet werden!");
     EXPECT_EQ(Boxen[2].Titel, "Projekt-Datei \u00f6ffnen");
     EXPECT_TRUE(Boxen[1].DokumenttypBekannt);
+    for (const auto& b : Boxen) EXPECT_FALSE(b.HauptfensterSichtbar) << b.Text;
     EXPECT_EQ(Zustand().ProjektOffen(), 0);
     EXPECT_EQ(Zustand().Projekt(), nullptr);
-    // The splash closes at its first tick; neither file was touched.
+    ASSERT_NE(Rahmen(), nullptr);
+    EXPECT_TRUE(Rahmen()->IsWindowVisible());
+    // The splash went as the main window came; neither file was touched.
     EXPECT_FALSE(App->MdiClient->StartDialog->IsWindow());
+
+    ProcessPendingEvents();
+    EXPECT_EQ(Boxen.size(), 3u);
     EXPECT_TRUE(DateiInhalt(Datei("Notiz.pbt")) == "keine Projektdatei, nur Text\n");
     EXPECT_TRUE(DateiInhalt(Datei("Datenbanken/bs_anw.dat")) == alt);
     EXPECT_TRUE(Prozessende.empty());

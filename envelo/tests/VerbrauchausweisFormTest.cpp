@@ -27,13 +27,17 @@
 #include "owl/FormControls.h"
 #include "owl/PageControl.h"
 #include "shell/Projektfelder.h"
+#include "owl/Desktop.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -209,4 +213,79 @@ TEST_F(TVerbrauchausweisForm, AConsumptionCertificateOnTheComponentMethodShowsTh
     Befehl(CM_ENERGIEAUSWEIS);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(feld::Lesen<double>(P().Wert51712, 0), 0.0);
+}
+
+// A variant the consultant report and the certificate took, deleted in the variant manager's
+// window: the question names what takes it, the references stay empty instead of becoming
+// another variant, and both forms and both PDF files name the proposal without a variant.
+TEST_F(TVerbrauchausweisForm, AVariantDeletedAfterTheReportAndTheCertificateTookItIsNamedNotReplaced)
+{
+    // Three variants: after variant 1 is deleted, another one is variant 1 again, so that a
+    // silent replacement would show.
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    P().Wert12170 = 1, P().BerichtVarianten[0] = 0, P().BerichtVarianten[1] = 1, P().Wert12196[0] = 1;
+    P().AusweisVarianten[0] = 0, P().AusweisVarianten[1] = 1, P().Wert53402[0] = 1;
+    Zustand().SetGeaendert(false);
+
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVariantenmanager&>(w);
+        ASSERT_EQ(f.tbvVarManager->GetRecordCount(), 3);
+        f.tbvVarManager->SelectRecord(1);
+        QTest::mouseClick(f.BitBtnLoeschen->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        EXPECT_EQ(f.tbvVarManager->GetRecordCount(), 2);
+        QTest::mouseClick(f.BitBtnBearbeitenV2->GetWidget(), Qt::LeftButton);
+    });
+    Antworten({IDOK});
+    Befehl(CM_VARIANTENMANAGER);
+    ASSERT_EQ(P().Varianten.GetItemsInContainer(), 2u);
+    ASSERT_FALSE(Boxen.empty());
+    const std::string frage = Boxen.front().Text;
+    EXPECT_NE(frage.find("Energieberatungsbericht: Vorschlag 1"), std::string::npos) << frage;
+    EXPECT_NE(frage.find("Energieausweis: Modernisierungsvariante 1"), std::string::npos) << frage;
+    EXPECT_EQ(P().BerichtVarianten[1], TGesamtProjekt::VarianteGeloescht);
+    EXPECT_EQ(P().AusweisVarianten[1], TGesamtProjekt::VarianteGeloescht);
+
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    const auto pdfText = [](const std::filesystem::path& pdf) {
+        const TPdfText t = PdfText(QString::fromStdString(pdf.string()));
+        return t.Gelesen ? t.Text.toStdString() : std::string("(nicht gelesen)");
+    };
+    // The report: the proposal's row without a variant, named; its page in the PDF.
+    std::filesystem::remove(P().GetEKostenPDFName());
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        ASSERT_EQ(f.tbvVar->GetRecordCount(), 1);
+        EXPECT_EQ(f.tbvVar->GetDisplayText(0, f.Spalte.VarVariante), "");
+        EXPECT_EQ(f.tbvVar->GetDisplayText(0, f.Spalte.VarBeschreibung), "Variante gel\xF6scht");
+        QTest::mouseClick(f.Knopf("BitBtnpdf")->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        f.SetModalResult(IDOK);
+    });
+    Befehl(CM_ENERGIEBERATUNG);
+    EXPECT_NE(pdfText(P().GetEKostenPDFName()).find("Vorschlag 1: Variante gel\xC3\xB6scht"), std::string::npos)
+        << BoxTexte().back();
+    EXPECT_EQ(P().BerichtVarianten[1], TGesamtProjekt::VarianteGeloescht) << "confirmed untouched, still empty";
+
+    // The certificate: the list of modernisation variant 1 names it; so does the comparison in the PDF.
+    std::filesystem::remove(P().GetEnergieausweisPDFName());
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVerbrauchausweis&>(w);
+        EXPECT_EQ(f.CBVarianteMod1->GetSelIndex(), -1);
+        EXPECT_EQ(f.CBVarianteMod1->GetCueBanner(), "Variante gel\xF6scht");
+        EXPECT_EQ(f.CBVarianteBestand->GetCueBanner(), "");
+        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    Befehl(CM_ENERGIEAUSWEIS);
+    EXPECT_NE(pdfText(P().GetEnergieausweisPDFName()).find("Variante gel\xC3\xB6scht"), std::string::npos)
+        << BoxTexte().back();
+    EXPECT_EQ(P().AusweisVarianten[1], TGesamtProjekt::VarianteGeloescht);
+    SetDesktopAufruf(vorher);
 }

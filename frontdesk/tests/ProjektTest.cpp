@@ -272,6 +272,72 @@ TEST_F(Projekt, AFailedWriteOnCloseKeepsTheProjectOpenAndTellsTheFile)
     EXPECT_FALSE(f.Speichern1Click());
 }
 
+// A folder that takes no more writes after the project was opened (the write failing): an
+// untouched project closes without a word and without writing; a changed one asks, and the
+// answer saves it elsewhere, drops the changes, or keeps it open with what was typed.
+TEST_F(Projekt, AProjectWhoseFolderTakesNoWritesCanAlwaysBeClosed)
+{
+    TFormPjVerw& f = Machen();
+    struct
+    {
+        const char* getippt; // nullptr: left untouched
+        int antwort;         // to the question after the failed write
+        bool offen;          // the project still open afterwards
+        const char* beiNeu;  // the number in "Neu.pbe" afterwards (nullptr: no such file)
+    } const faelle[] = {
+        {nullptr, 0, false, nullptr},
+        {"2026-777", IDNO, false, nullptr},
+        {"2026-777", IDCANCEL, true, nullptr},
+        {"2026-777", IDYES, false, "2026-777"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.getippt ? fall.getippt : "unberührt") + " " + std::to_string(fall.antwort));
+        fs::remove(U.Ordner.Datei("Neu.pbe"));
+        const std::string pfad = Projektdatei("Haus.pbe");
+        ASSERT_TRUE(f.OpenProject(pfad));
+        const auto vorher = fs::last_write_time(pfad);
+        int versuche = 0;
+        const auto schreiber = f.Schreiber;
+        f.Schreiber = [&](const TBeschreibung& b, const char* ziel) {
+            ++versuche;
+            return std::string(ziel) != pfad && schreiber(b, ziel); // the project's folder refuses
+        };
+        if (fall.getippt) {
+            auto* feld = qobject_cast<QLineEdit*>(f.FeldEdit(1, 0)->GetWidget());
+            ASSERT_NE(feld, nullptr);
+            feld->selectAll();
+            QTest::keyClicks(feld, QString::fromUtf8(fall.getippt));
+        }
+        TModalHandler h;
+        if (fall.getippt) h.MessageBoxAnswer(fall.antwort);
+        if (fall.antwort == IDYES) h.FileName(U.Ordner.Datei("Neu.pbe"));
+        f.Schlieen2Click();
+        if (!fall.getippt) {
+            EXPECT_TRUE(h.Shown().empty()) << Texte(h);
+            EXPECT_EQ(versuche, 0) << "an untouched project was written";
+        } else {
+            ASSERT_FALSE(h.Shown().empty());
+            EXPECT_NE(h.Shown()[0].Text.find(pfad), std::string::npos);
+            EXPECT_NE(h.Shown()[0].Text.find("ohne Speichern schließen"), std::string::npos);
+        }
+        EXPECT_EQ(f.ProjectOpen(), fall.offen);
+        EXPECT_EQ(fs::last_write_time(pfad), vorher);
+        EXPECT_EQ(Nummer(pfad), "2026-014");
+        if (fall.offen) EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), fall.getippt);
+        if (fall.beiNeu) EXPECT_EQ(Nummer(U.Ordner.Datei("Neu.pbe")), fall.beiNeu);
+        else EXPECT_FALSE(fs::exists(U.Ordner.Datei("Neu.pbe")));
+        // Once the folder takes writes again, a project kept open closes as usual.
+        f.Schreiber = schreiber;
+        if (f.ProjectOpen()) {
+            TModalHandler danach;
+            f.Schlieen2Click();
+            EXPECT_TRUE(danach.Shown().empty()) << Texte(danach);
+            EXPECT_EQ(Nummer(pfad), fall.getippt);
+        }
+        ASSERT_FALSE(f.ProjectOpen());
+    }
+}
+
 TEST_F(Projekt, NewWritesAtTheFirstCloseAndJoinsTheRecentList)
 {
     TFormPjVerw& f = Machen();
@@ -447,7 +513,7 @@ TEST_F(Projekt, AVanishedListEntryIsToldAndRemovedOnYes)
     f.ListBox1->SetSelIndex(1);
     f.ListBox1Click();
     ASSERT_EQ(h.Shown().size(), 2u) << Texte(h);
-    EXPECT_EQ(h.Shown()[0].Text.rfind("Die Projektdatei kann nicht geöffnet werden", 0), 0u);
+    EXPECT_EQ(h.Shown()[0].Text, "Das ausgewählte Projekt existiert nicht. Bitte wählen Sie ein anderes Projekt aus.");
     EXPECT_NE(h.Shown()[1].Text.find(zwei), std::string::npos);
     EXPECT_FALSE(f.ProjectOpen());
     EXPECT_EQ(Nummer(eins), "1");
@@ -716,7 +782,7 @@ TEST_F(Projekt, AnOldProjectStartedKeepsItsDescriptionAndACutOneIsKept)
     EXPECT_STREQ(b.Spalte1[0], "Aktuell Zeile 01");
     EXPECT_STREQ(b.Spalte1[4], "D-12345 Ost");
     EXPECT_EQ(fs::file_size(pfad), ganz.size());
-    EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Aktuell Zeile 0") << "the edit shows what it takes";
+    EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Aktuell Zeile 01") << "the edit shows the stored text whole";
     EXPECT_FALSE(HatBox(h, "Früheres Dateiformat")) << Texte(h);
     h.MessageBoxAnswer(IDOK);
     f.Schlieen2Click();

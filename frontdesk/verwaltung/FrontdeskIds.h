@@ -5,7 +5,7 @@
 #include "win/WinTypes.h"
 
 // Texts: every message by its range, and those the code names
-constexpr UINT IDS_MELDUNG_A_ERSTER = 101;
+constexpr UINT IDS_MELDUNG_A_ERSTER = 102;
 constexpr UINT IDS_MELDUNG_A_LETZTER = 106;
 constexpr UINT IDS_MELDUNG_B_ERSTER = 108;
 constexpr UINT IDS_MELDUNG_B_LETZTER = 113;
@@ -13,7 +13,6 @@ constexpr UINT IDS_MELDUNG_C_ERSTER = 115;
 constexpr UINT IDS_MELDUNG_C_LETZTER = 161;
 constexpr UINT IDS_EIGENE_ERSTER = 200;
 constexpr UINT IDS_EIGENE_LETZTER = 208;
-constexpr UINT IDS_AKTUALISIERUNG_FEHLER = 101;
 constexpr UINT IDS_FEHLER = 102;
 constexpr UINT IDS_PROJEKT_FEHLT = 103;
 constexpr UINT IDS_PROJEKT_OEFFNEN = 104;
@@ -82,6 +81,7 @@ constexpr UINT IDS_EINGABE_UNGUELTIG = 206;
 constexpr UINT IDS_BESCHREIBUNG_NICHT_GESPEICHERT = 207;
 constexpr UINT IDS_NICHT_KOPIERT = 208;
 constexpr UINT IDS_ENEV_NICHT_BEENDET = 211;
+constexpr UINT IDS_SCHLIESSEN_NICHT_GESPEICHERT = 212;
 
 // Menu and commands
 constexpr UINT IDM_PJVERW = 100;

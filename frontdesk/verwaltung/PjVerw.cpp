@@ -194,6 +194,7 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", new TPjVerwFormular(module), false, module),
       Einstellungen(ordner)
 {
+    Schreiber = [](const TBeschreibung& b, const char* pfad) { return WriteBeschreibung(b, pfad); };
     Formular = static_cast<TPjVerwFormular*>(GetClientWindow());
     Formular->Form = this;
     TPjVerwFormular* f = Formular;
@@ -225,7 +226,10 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
             m->SetErrorText(Text(IDS_EINGABE_UNGUELTIG).c_str());
             e = m;
         } else {
-            e = new TEdit(f, id, feld.Zeichen + 1);
+            // The edit shows the record's whole text, which envelo and older files may have
+            // written longer than the field's typing limit; only typing stops at that limit.
+            e = new TEdit(f, id, sizeof(TBeschreibung::Spalte1[0]));
+            e->LimitText(feld.Zeichen);
         }
         Felder[feld.Block - 1][feld.Feld] = e;
     }

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,13 +106,18 @@ public:
     bool OpenProject(const std::string& path);
     void NewProject();
     void ChooseAndOpenProject();
-    // Asks a running calculation program to close, then writes and releases the description;
-    // false (the project still open and held) when refused or when the write fails.
+    // Asks a running calculation program to close, then writes the description when it was
+    // changed (or never written) and releases it. When that write fails the user chooses
+    // "Speichern unter", closing without saving, or keeping the project open; false (the
+    // project still open and held) when refused or kept open.
     bool CloseProject();
     void Schlieen2Click();  // "Schließen"
     void Schlieen1Click();  // "Beenden"
     bool Speichern1Click(); // "Speichern": false when the description could not be written
     void Speichernunter1Click();
+    // "Speichern unter" without the close request: true when the description was written under
+    // the new name, which is then the project's.
+    bool SpeichernUnter();
     void Lschen1Click();
     void SetProjectFileNames(const std::string& path);
     void FillRecentList();
@@ -134,6 +140,9 @@ public:
     LRESULT Dispatch(const TProgrammBotschaft& message);
     void ComeToFront();
     void ReloadDescription();
+
+    // Writes descriptions (WriteBeschreibung); tests put a failing one in its place.
+    std::function<bool(const TBeschreibung&, const char*)> Schreiber;
 
     const std::string& GetProjectPath() const { return ProjectPath; }
     const std::string& GetSoundProjectPath() const { return SoundProjectPath; }
@@ -224,6 +233,10 @@ private:
 
     TOrdner& Einstellungen; // the launcher's folders
     TBeschreibung Beschreibung;
+    // The description as its file holds it, when AufDatei: a close with nothing changed writes nothing.
+    TBeschreibung Gespeichert;
+    bool AufDatei = false;
+    bool BeschreibungGeaendert() const;
     std::string DescriptionPath_, ProjectPath, SoundProjectPath;
     int LastListIndex = -1;
     bool ProjectOpen_ = false;

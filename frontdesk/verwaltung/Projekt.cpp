@@ -110,9 +110,26 @@ void TFormPjVerw::SetProjectFileNames(const std::string& path)
     SoundProjectPath = stamm + ".pbs";
 }
 
+bool TFormPjVerw::BeschreibungGeaendert() const
+{
+    if (!AufDatei) return true;
+    const TBeschreibung &a = Beschreibung, &b = Gespeichert;
+    const auto gleich = [](const char* x, const char* y, size_t n) { return std::strncmp(x, y, n) == 0; };
+    for (int i = 0; i < 25; ++i)
+        if (!gleich(a.Spalte1[i], b.Spalte1[i], 50) || !gleich(a.Spalte2[i], b.Spalte2[i], 50) ||
+            !gleich(a.Spalte3[i], b.Spalte3[i], 50))
+            return true;
+    return !gleich(a.Freitext, b.Freitext, sizeof a.Freitext) || !gleich(a.Text260, b.Text260, sizeof a.Text260) ||
+           a.Jahr != b.Jahr || a.Einstellung1 != b.Einstellung1 || a.Einstellung2 != b.Einstellung2;
+}
+
 bool TFormPjVerw::BeschreibungSchreiben(const std::string& pfad)
 {
-    if (WriteBeschreibung(Beschreibung, pfad.c_str())) return true;
+    if (Schreiber(Beschreibung, pfad.c_str())) {
+        Gespeichert = Beschreibung;
+        AufDatei = true;
+        return true;
+    }
     MessageBox(GetHandle(), TextMit(IDS_BESCHREIBUNG_NICHT_GESPEICHERT, {pfad}).c_str(), Text(IDS_FEHLER).c_str(),
                MB_OK | MB_ICONERROR);
     return false;
@@ -144,6 +161,12 @@ int TFormPjVerw::BeschreibungLesen(TBeschreibung& beschreibung, const std::strin
 
 bool TFormPjVerw::OpenProject(const std::string& path)
 {
+    // A project deleted since it was listed is said to be missing, not damaged or held.
+    std::error_code fehlt;
+    if (!fs::exists(Utf8(path), fehlt)) {
+        Meldung(GetHandle(), IDS_PROJEKT_FEHLT, IDS_PROJEKT_OEFFNEN, MB_OK | MB_ICONWARNING);
+        return false;
+    }
     if (!OrdnerBeschreibbar(path)) {
         MessageBox(GetHandle(), TextMit(IDS_ORDNER_SCHREIBGESCHUETZT, {path}).c_str(),
                    Text(IDS_FEHLER_DATEI_OEFFNEN).c_str(), MB_OK | MB_ICONWARNING);
@@ -168,6 +191,8 @@ bool TFormPjVerw::OpenProject(const std::string& path)
     }
     DescriptionLockFreigeben();
     Beschreibung = gelesen;
+    Gespeichert = gelesen;
+    AufDatei = true;
     SetProjectFileNames(path);
     SetProjectOpenState();
     DescriptionToForm();
@@ -179,13 +204,29 @@ bool TFormPjVerw::CloseProject()
 {
     if (!Schliessanfrage(IDS_ENEV_SCHLIESSEN, MB_ICONWARNING)) return false;
     FormToDescription();
-    DescriptionLockFreigeben();
-    if (!BeschreibungSchreiben(DescriptionPath_)) {
-        // Nothing typed is lost: the project stays open and held.
-        DescriptionHalten();
-        return false;
+    // A project left as its file holds it closes without a write, also from a folder that
+    // can no longer be written.
+    if (BeschreibungGeaendert()) {
+        DescriptionLockFreigeben();
+        if (Schreiber(Beschreibung, DescriptionPath_.c_str())) {
+            Gespeichert = Beschreibung;
+            AufDatei = true;
+        } else {
+            // Nothing typed is lost unless the user says so; the project stays held meanwhile.
+            DescriptionHalten();
+            const int antwort =
+                MessageBox(GetHandle(), TextMit(IDS_SCHLIESSEN_NICHT_GESPEICHERT, {DescriptionPath_}).c_str(),
+                           Text(IDS_PROJEKT_SCHLIESSEN).c_str(), MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON3);
+            if (antwort == IDYES) {
+                if (!SpeichernUnter()) return false;
+            } else if (antwort != IDNO) {
+                return false;
+            }
+        }
     }
+    DescriptionLockFreigeben();
     ProjectOpen_ = false;
+    AufDatei = false;
     for (auto* spalte : {Beschreibung.Spalte1, Beschreibung.Spalte2, Beschreibung.Spalte3})
         for (int i = 0; i < 25; ++i) spalte[i][0] = '\0';
     Beschreibung.Freitext[0] = '\0';
@@ -298,20 +339,27 @@ void TFormPjVerw::Speichernunter1Click()
 {
     if (!ProjectOpen_) return;
     if (!Schliessanfrage(IDS_ENEV_SCHLIESSEN, MB_ICONQUESTION)) return;
+    SpeichernUnter();
+}
+
+bool TFormPjVerw::SpeichernUnter()
+{
     FormToDescription();
     TOpenSaveDialog::TData daten(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, ProjektFilter,
                                  Einstellungen.ProjectFolder.c_str(), "pbe");
-    if (TFileSaveDialog(this, daten, Text(IDS_SPEICHERN_UNTER).c_str()).Execute() != IDOK) return;
+    if (TFileSaveDialog(this, daten, Text(IDS_SPEICHERN_UNTER).c_str()).Execute() != IDOK) return false;
     const std::string pfad = daten.FileName;
     Einstellungen.ProjectFolder = DialogOrdner(pfad);
     const std::string altProjekt = ProjectPath, altSound = SoundProjectPath;
     const std::string altStamm = OhneEndung(altProjekt);
-    if (!WriteBeschreibung(Beschreibung, pfad.c_str())) {
+    if (!Schreiber(Beschreibung, pfad.c_str())) {
         // The old name stays the project's, and nothing is copied.
         MessageBox(GetHandle(), TextMit(IDS_BESCHREIBUNG_NICHT_GESPEICHERT, {pfad}).c_str(),
                    Text(IDS_FEHLER).c_str(), MB_OK | MB_ICONERROR);
-        return;
+        return false;
     }
+    Gespeichert = Beschreibung;
+    AufDatei = true;
     DescriptionLockFreigeben();
     SetProjectFileNames(pfad);
     DescriptionHalten();
@@ -332,6 +380,7 @@ void TFormPjVerw::Speichernunter1Click()
     }
     if (LastFiles_) LastFiles_->Add(DescriptionPath_);
     FillRecentList();
+    return true;
 }
 
 void TFormPjVerw::Lschen1Click()
@@ -490,6 +539,8 @@ void TFormPjVerw::ReloadDescription()
     const std::string kommentar = Beschreibung.Freitext;
     if (DescriptionPath_.empty() || BeschreibungLesen(neu, DescriptionPath_, false) != BeschreibungGelesen) return;
     Beschreibung = neu;
+    Gespeichert = neu;
+    AufDatei = true;
     image::SetField(Beschreibung.Freitext, kommentar.c_str());
     DescriptionToForm();
     // The calculation program saved a new file in the old one's place: hold the new one.

@@ -86,6 +86,33 @@ TEingabe<B> Traegerfeld(std::string name, F quelle, std::function<bool(const B&)
     return e;
 }
 
+// A carrier field and, for the own entry (21), the field of its primary-energy factor, which
+// the calculation takes for that carrier.
+template <class B, class F>
+void TraegerfelderAnfuegen(std::vector<TEingabe<B>>& t, const std::string& name, F quelle, std::function<bool(const B&)> gilt = {})
+{
+    t.push_back(Traegerfeld<B>(name, quelle, gilt));
+    const auto eigen = [quelle, gilt](const B& b) {
+        return (!gilt || gilt(b)) && std::get<0>(quelle(const_cast<B&>(b))) == 21;
+    };
+    // A name made unique by a trailing blank keeps it at the end.
+    const size_t ende = name.find_last_not_of(' ') + 1;
+    t.push_back(Zahl<B>(name.substr(0, ende) + ": Prim\xE4renergiefaktor (eigene Angabe)" + name.substr(ende), "", 0, 10, 2,
+                        [quelle](B& b) -> double& { return std::get<1>(quelle(b)); }, eigen));
+}
+
+// A kind whose change the carrier follows: a carrier that does not fit the new kind gives
+// way to the kind's own (the user may choose another afterwards).
+template <class B> TEingabe<B> MitTraegerfolge(TEingabe<B> e, std::function<void(B&)> folge)
+{
+    e.Schreiben = [schreiben = e.Schreiben, lesen = e.Lesen, folge](B& b, double w) {
+        const double vorher = lesen(b);
+        schreiben(b, w);
+        if (lesen(b) != vorher) folge(b);
+    };
+    return e;
+}
+
 // --- heating ---
 
 const std::vector<std::string> ErzeugerHA = {
@@ -305,22 +332,26 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
     }
     t.push_back(Zahl<H>("Leistung der Pufferpumpe", "W", 0, 10000, 1, ORT(P_Pufferpumpe),
                         [puffer](const H& b) { return puffer(b) && b.PufferpumpeImmer; }));
-    t.push_back(Wahl<H>("Erzeuger 1", ErzeugerHA, ORT(ErzeugerD)));
+    const auto folge1 = [](H& b) { anlagenbereich::TraegerNachfuehren(b, 0); };
+    t.push_back(MitTraegerfolge<H>(Wahl<H>("Erzeuger 1", ErzeugerHA, ORT(ErzeugerD)), folge1));
     t.push_back(Wahl<H>("Erzeuger 1: Art nach eigener Auslegung",
                         {"Konstanttemperaturkessel", "Niedertemperaturkessel", "Brennwertkessel", "Elektrow\xE4rmepumpe",
                          "Elektrow\xE4rmepumpe, leistungsgeregelt"},
                         ORT(KesselKlasse), [](const H& b) { return b.ErzeugerD == 22; }));
+    t.back() = MitTraegerfolge<H>(t.back(), folge1);
     t.push_back(Wahl<H>("Erzeuger 1: W\xE4rmequelle der W\xE4rmepumpe", {"Sole", "Wasser", "Luft", "Abluft"}, ORT(WPVarianteD),
                         [](const H& b) { return b.ErzeugerD == 22 && b.KesselKlasse >= 3; }));
-    t.push_back(Traegerfeld<H>("Erzeuger 1: Energietr\xE4ger",
-                               [](H& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); }));
+    TraegerfelderAnfuegen<H>(t, "Erzeuger 1: Energietr\xE4ger",
+                             [](H& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); });
     const auto zwei = [](const H& b) { return b.Erzeuger2D != 0; };
     t.push_back(Zahl<H>("Erzeuger 1: Deckungsanteil", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[0]; }, zwei));
     ErzeugerFelder(t, 0);
     t.push_back(Wahl<H>("Zweiter W\xE4rmeerzeuger", KeinerVorhanden, ORT(Erzeuger2D)));
-    t.push_back(Wahl<H>("Erzeuger 2", std::vector<std::string>(ErzeugerHA.begin(), ErzeugerHA.end() - 1), ORT(ErzeugerD2), zwei));
-    t.push_back(Traegerfeld<H>("Erzeuger 2: Energietr\xE4ger",
-                               [](H& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, zwei));
+    t.push_back(MitTraegerfolge<H>(Wahl<H>("Erzeuger 2", std::vector<std::string>(ErzeugerHA.begin(), ErzeugerHA.end() - 1),
+                                           ORT(ErzeugerD2), zwei),
+                                   [](H& b) { anlagenbereich::TraegerNachfuehren(b, 1); }));
+    TraegerfelderAnfuegen<H>(t, "Erzeuger 2: Energietr\xE4ger",
+                             [](H& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, zwei);
     t.push_back(Zahl<H>("Erzeuger 2: Deckungsanteil", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[1]; }, zwei));
     ErzeugerFelder(t, 1);
     return t;
@@ -381,9 +412,10 @@ std::vector<TEingabe<TBereichTWW>> WarmwasserFelder()
     t.push_back(Wahl<W>("Speicherladepumpe", {"vorhanden", "keine"}, ORT(OhneLadepumpe), indirekt));
     t.push_back(Zahl<W>("Leistung der Speicherladepumpe", "W", 0, 5000, 1, ORT(P_Ladepumpe),
                         [indirekt](const W& b) { return indirekt(b) && !b.OhneLadepumpe; }));
-    t.push_back(Wahl<W>("Erzeuger", ErzeugerTWW, ORT(ErzeugerD)));
-    t.push_back(Traegerfeld<W>("Energietr\xE4ger des Erzeugers",
-                               [](W& b) { return std::tie(b.Energietraeger2, b.f_p2, b.Emissionen2); }));
+    t.push_back(MitTraegerfolge<W>(Wahl<W>("Erzeuger", ErzeugerTWW, ORT(ErzeugerD)),
+                                   [](W& b) { anlagenbereich::TraegerNachfuehren(b); }));
+    TraegerfelderAnfuegen<W>(t, "Energietr\xE4ger des Erzeugers",
+                             [](W& b) { return std::tie(b.Energietraeger2, b.f_p2, b.Emissionen2); });
     const auto art = [](int von, int bis) {
         return std::function<bool(const W&)>([von, bis](const W& b) { return b.ErzeugerD >= von && b.ErzeugerD <= bis; });
     };
@@ -443,6 +475,7 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
                          "Abluft / Zuluft - W\xE4rmepumpe mit W\xE4rme\xFC"
                          "bertrager"},
                         ORT(AnlagenArtD)));
+    t.back() = MitTraegerfolge<L>(t.back(), [](L& b) { anlagenbereich::TraegerNachfuehren(b); });
     t.push_back(Zahl<L>("Anlagenluftwechsel n", "1/h", 0, 5, 2, ORT(n_LuftD)));
     t.push_back(Wahl<L>("Anlagenoption nach Tabelle C.2-1", Stufen(0, 3), ORT(Uebergabe1D)));
     t.push_back(Wahl<L>("Luftausl\xE4sse", {"im Au\xDF"
@@ -464,8 +497,8 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
     t.push_back(Zahl<L>("Leistungszahl der W\xE4rmepumpe", "", 0, 10, 2, ORT(COP_WP), art({2})));
     t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-9", Stufen(0, 6), ORT(WPKlasse), art({2})));
     t.push_back(Wahl<L>("Abzug von 2 W/m\xB2", NeinJa, ORT(WPAbzug), art({2})));
-    t.push_back(Traegerfeld<L>("Energietr\xE4ger der W\xE4rmepumpe",
-                               [](L& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); }, art({2})));
+    TraegerfelderAnfuegen<L>(t, "Energietr\xE4ger der W\xE4rmepumpe",
+                             [](L& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); }, art({2}));
     t.push_back(Wahl<L>("W\xE4rmepumpenleistung", {"berechnet", "eingegeben"}, ORT(P_WPVorgegeben), art({3})));
     t.push_back(Zahl<L>("W\xE4rmepumpenleistung P_WP", "W/m\xB2", 0, 100, 2, ORT(P_WPEingabe),
                         [](const L& b) { return b.AnlagenArtD != 3 || b.P_WPVorgegeben; }));
@@ -478,8 +511,8 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
                             [i](auto& b) -> auto& { return b.COP_WP3[i]; }, art({3})));
     t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-10", Stufen(0, 6), ORT(WPKlasse3), art({3})));
     t.push_back(Wahl<L>("Abzug von 2 W/m\xB2 ", NeinJa, ORT(WPAbzug3), art({3})));
-    t.push_back(Traegerfeld<L>("Energietr\xE4ger der W\xE4rmepumpe ",
-                               [](L& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, art({3})));
+    TraegerfelderAnfuegen<L>(t, "Energietr\xE4ger der W\xE4rmepumpe ",
+                             [](L& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, art({3}));
     t.push_back(Zahl<L>("W\xE4rmebereitstellungsgrad eta_WR\xDC", "", 0, 1, 3, ORT(eta_WUET), art({1, 3})));
     t.push_back(Wahl<L>("Nachweis des W\xE4rmebereitstellungsgrads", NeinJa, ORT(WUETNachweis1), art({1, 3})));
     t.push_back(Wahl<L>("Nachweis unter Pr\xFC"
@@ -554,44 +587,5 @@ template <class B> std::string Zeile(const TEingabe<B>& e, const B& b)
 template std::string Zeile(const TEingabe<TBereichHA>&, const TBereichHA&);
 template std::string Zeile(const TEingabe<TBereichTWW>&, const TBereichTWW&);
 template std::string Zeile(const TEingabe<TBereichLA>&, const TBereichLA&);
-
-void TraegerSetzen(int16_t& traeger, double& f_p, TEmissionen& emissionen, int code)
-{
-    traeger = static_cast<int16_t>(code);
-    f_p = GetPrimaerenergiefaktor(traeger, 0, 0, 1.1);
-    emissionen.StandardVexa(traeger);
-}
-
-void NeubauVorgaben(TBereichHA& b)
-{
-    b.UebergabeD = 0;
-    b.ReglerFreiD = 3;
-    b.LeitungDezentralD = 0;
-    b.HeizkreisTemperatur = 2;
-    b.ErzeugerD = 5;
-    TraegerSetzen(b.Energietraeger3, b.f_p3, b.Emissionen3, 1);
-    b.Erzeuger2D = 0;
-    b.AnteilErzeuger[0] = 1.0;
-    for (auto& l : b.LeitungHA) l.LeitungInnen = true;
-}
-
-void NeubauVorgaben(TBereichTWW& b)
-{
-    b.DezentralTW = 0;
-    for (auto& l : b.LeitungTW) l.LeitungInnen = true;
-    b.LeitungTW[2].Vorhanden = false; // circulation, no trace heating
-    b.SpeicherD = 1;
-    b.SpeicherInnenD = 1;
-    b.SpeicherartD = 0;
-    b.ErzeugerD = 3;
-    TraegerSetzen(b.Energietraeger2, b.f_p2, b.Emissionen2, 1);
-    b.SolarD = 0;
-}
-
-void NeubauVorgaben(TBereichLA& b)
-{
-    b.AnlagenArtD = 0;
-    b.AnteilLueftung = 100.0;
-}
 
 } // namespace guidesteps::anlagenfelder

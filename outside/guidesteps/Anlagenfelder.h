@@ -4,6 +4,7 @@
 // it applies (the fields of a boiler only with a boiler, those of a pipe section only when
 // the section exists). B is TBereichHA, TBereichTWW or TBereichLA.
 
+#include "guidesteps/Anlagenvorgaben.h"
 #include "guidesteps/TBereichHA.h"
 #include "guidesteps/TBereichLA.h"
 #include "guidesteps/TBereichTWW.h"
@@ -34,14 +35,8 @@ template <class B> const std::vector<TEingabe<B>>& EingabenVon() { return Eingab
 // The text an input shows in the list: "name: value unit" or "name: kind".
 template <class B> std::string Zeile(const TEingabe<B>& e, const B& b);
 
-// The plant of a common new house, for an area the user adds: a gas condensing boiler of
-// 55/45 °C, hot water from that boiler through a storage with circulation inside the
-// thermal envelope, an exhaust-air plant.
-void NeubauVorgaben(TBereichHA& b);
-void NeubauVorgaben(TBereichTWW& b);
-void NeubauVorgaben(TBereichLA& b);
-
-// Sets a carrier code with its primary-energy factor and emission preset.
-void TraegerSetzen(int16_t& traeger, double& f_p, TEmissionen& emissionen, int code);
+// The plant of a common new house and the carrier setter, for the areas the editor adds.
+using anlagenbereich::NeubauVorgaben;
+using anlagenbereich::TraegerSetzen;
 
 } // namespace guidesteps::anlagenfelder

@@ -118,4 +118,20 @@ inline constexpr int IDC_PJ_T_HE_VORGABE = 10006;
 inline constexpr int IDC_PJ_HE_VORGABE = 10007;
 inline constexpr int IDC_PJ_EP_HINWEIS = 10008;
 
+// page 10, angepasste Anlagenaufwandszahl: the target and deviation of procedure 6
+inline constexpr int IDC_PJ_T_QP_WAHL = 11000;
+inline constexpr int IDC_PJ_QP_WAHL = 11001;
+inline constexpr int IDC_PJ_T_ZUSCHLAG = 11002;
+inline constexpr int IDC_PJ_ZUSCHLAG = 11003;
+inline constexpr int IDC_PJ_ANGEPASST_HINWEIS = 11004;
+
+// page 11, Systemkombination: the combination of procedure 4
+inline constexpr int IDC_PJ_T_SK_SYSTEM = 12000;
+inline constexpr int IDC_PJ_SK_SYSTEM = 12001;
+inline constexpr int IDC_PJ_T_SK_KLASSE = 12002;
+inline constexpr int IDC_PJ_SK_KLASSE = 12003;
+inline constexpr int IDC_PJ_T_SK_TRAEGER = 12004;
+inline constexpr int IDC_PJ_SK_TRAEGER = 12005;
+inline constexpr int IDC_PJ_SK_HINWEIS = 12006;
+
 } // namespace guidesteps

@@ -15,6 +15,7 @@
 
 #include "guidesteps/Anlagenverfahren.h"
 #include "guidesteps/TProjekteinstellungenDaten.h"
+#include "normtables/TNormdaten.h"
 #include "owl/Controls.h"
 
 #include <QListWidget>
@@ -51,6 +52,8 @@ enum TSeite {
     Bereiche,
     Bereich,
     Aufwandszahl,
+    Angepasst,
+    Systemkombination,
     AnzahlSeiten
 };
 
@@ -104,7 +107,9 @@ public:
                  "Strom",
                  "Anlagentechnik: Bereiche",
                  "Anlagentechnik: Bereich bearbeiten",
-                 "Anlagenaufwandszahl eingeben"};
+                 "Anlagenaufwandszahl eingeben",
+                 "Anlagenaufwandszahl anpassen",
+                 "Ausgew\xE4hlte Systemkombination"};
         Zahlfelder[Verordnung] = {{IDC_PJ_PROZENT_QP, 0, 100, "Eigene Absenkung Q_P''", "%"},
                                   {IDC_PJ_PROZENT_HT, 0, 100, "Eigene Absenkung H_T'", "%"}};
         Zahlfelder[Klima] = {{IDC_PJ_THETA_I, -50, 50, "Innentemperatur Tauperiode",
@@ -141,6 +146,7 @@ public:
                                     {IDC_PJ_HE_VORGABE, 0, 100, "Hilfsenergie der Anlage",
                                      "kWh/(m\xB2"
                                      "a)"}};
+        Zahlfelder[Angepasst] = {{IDC_PJ_ZUSCHLAG, -100, 100, "Abweichung vom Ziel", "%"}};
     }
 
     void SetupWindow() override
@@ -222,6 +228,36 @@ private:
         }
         Zeigen(IDC_PJ_ETA_VORGABE, Daten.eta_Vorgabe, 2);
         Zeigen(IDC_PJ_HE_VORGABE, Daten.q_HE_Vorgabe, 3);
+        // Procedure 6: its target and deviation; procedure 4: its system combination.
+        const auto liste = [this](int id, std::initializer_list<const char*> eintraege, int wahl) {
+            TComboBox* c = Liste(id);
+            if (!c) return;
+            c->ClearList();
+            for (const char* e : eintraege) c->AddString(e);
+            c->SetSelIndex(wahl >= 0 && wahl < static_cast<int>(eintraege.size()) ? wahl : -1);
+        };
+        liste(IDC_PJ_QP_WAHL,
+              {"zul\xE4ssiger Jahres-Prim\xE4renergiebedarf (Q_P''max oder Q_P'max)",
+               "60 kWh/(m\xB2" "a) (19,2 kWh/(m\xB3" "a) je beheiztes Volumen)",
+               "40 kWh/(m\xB2" "a) (12,8 kWh/(m\xB3" "a) je beheiztes Volumen)"},
+              Daten.QP_Wahl);
+        Zeigen(IDC_PJ_ZUSCHLAG, Daten.ZuschlagProzent, 2);
+        liste(IDC_PJ_SK_SYSTEM,
+              {"NT-Kessel mit zentraler Wasserbereitung mit Zirkulation", "NT-Kessel mit dezentraler Wasserbereitung ohne Zirkulation",
+               "Brennwert-Kessel mit zentraler Wasserbereitung mit Zirkulation",
+               "Brennwert-Kessel mit dezentraler Wasserbereitung ohne Zirkulation"},
+              Daten.SK_Code1);
+        liste(IDC_PJ_SK_KLASSE, {"Baualtersklasse bis 1986", "Baualtersklasse ab 1987"}, Daten.SK_Code2);
+        liste(IDC_PJ_SK_TRAEGER, {"Heiz\xF6l", "Erdgas"}, Daten.SK_Heizoel);
+        // The combinations' final energies come from the standard data; without them the
+        // page says so, as the calculation will.
+        const TNormtabelle* sk = TNormdaten::Instanz().Tabelle("Systemkombinationen_qE");
+        SetDlgItemText(IDC_PJ_SK_HINWEIS,
+                       sk && !sk->Zeilen.empty()
+                           ? "Die Endenergie der Systemkombination kommt aus der Tabelle \"Systemkombinationen_qE\" der Normdaten."
+                           : "Die Tabelle der Systemkombinationen (\"Systemkombinationen_qE\") enth\xE4lt keine Werte: Die "
+                             "Anlagenaufwandszahl kann so nicht berechnet werden. Die Werte tragen Sie in die Textdateien des "
+                             "Ordners \"normtables\" im Programmordner ein, wie die Datei README dort beschreibt.");
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
         // The stored rule is only shown where it acts: never ticked for another heating.
@@ -256,7 +292,7 @@ private:
         // Carrier 0 takes its factor from the standard table.
         frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
         frei(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend != 0);
-        frei(IDC_PJ_EP_EINGEBEN, SeiteGilt(Aufwandszahl));
+        frei(IDC_PJ_EP_EINGEBEN, VerfahrensSeite() >= 0);
         const int n = AnzahlDerArt(), g = AuswahlJeArt[Art];
         frei(IDC_PJ_BEREICH_NEU, n < TProjekteinstellungenDaten::MaxBereiche);
         frei(IDC_PJ_BEREICH_KOPIEREN, g >= 0 && g < n && n < TProjekteinstellungenDaten::MaxBereiche);
@@ -542,13 +578,27 @@ private:
         return gut;
     }
 
+    // The plant procedure chosen on the plant page, else the record's.
+    int Verfahren() const
+    {
+        const int i = Gewaehlt(IDC_PJ_VERFAHREN);
+        return i >= 0 ? i : Daten.Anlagenverfahren;
+    }
+    // The page of the inputs of the procedure chosen (5 entered, 6 fitted, 4 combination); -1 none.
+    int VerfahrensSeite() const
+    {
+        switch (Verfahren()) {
+        case 4: return Systemkombination;
+        case 5: return Aufwandszahl;
+        case 6: return Angepasst;
+        default: return -1;
+        }
+    }
+
     bool SeiteGilt(int seite) override
     {
         if (seite == Bereich) return BereichGewaehlt();
-        if (seite == Aufwandszahl) {
-            const int i = Gewaehlt(IDC_PJ_VERFAHREN);
-            return (i >= 0 ? i : Daten.Anlagenverfahren) == 5;
-        }
+        if (seite == Aufwandszahl || seite == Angepasst || seite == Systemkombination) return VerfahrensSeite() == seite;
         return seite >= 0;
     }
 
@@ -597,8 +647,13 @@ private:
         } else if (code == BN_CLICKED && id == IDC_PJ_ANLAGEN_BEARBEITEN) {
             SeiteZeigen(Bereiche);
         } else if (code == BN_CLICKED && id == IDC_PJ_EP_EINGEBEN) {
-            if (SeiteGilt(Aufwandszahl)) SeiteZeigen(Aufwandszahl);
+            if (const int s = VerfahrensSeite(); s >= 0) SeiteZeigen(s);
         } else if (id == IDC_PJ_VERFAHREN && code == CBN_SELCHANGE && AktuelleSeite() >= 0) {
+            // Switched to an entered e_P: its carrier starts on the heating carrier chosen here
+            // (an entered plant already stored keeps its own).
+            if (Gewaehlt(IDC_PJ_VERFAHREN) == 5 && Daten.Anlagenverfahren != 5)
+                if (TComboBox* c = Liste(IDC_PJ_TRAEGER_VORGABE); c && Traegercode() < Traegercodes)
+                    c->SetSelIndex(Traegercode());
             SeiteZeigen(AktuelleSeite()); // the pages that apply changed
         }
     }
@@ -681,6 +736,11 @@ private:
         if (const int i = Gewaehlt(IDC_PJ_TRAEGER_VORGABE); i >= 0) Daten.TraegerVorgabe = static_cast<int16_t>(i);
         Nehmen(IDC_PJ_ETA_VORGABE, Daten.eta_Vorgabe);
         Nehmen(IDC_PJ_HE_VORGABE, Daten.q_HE_Vorgabe);
+        if (const int i = Gewaehlt(IDC_PJ_QP_WAHL); i >= 0) Daten.QP_Wahl = static_cast<int16_t>(i);
+        Nehmen(IDC_PJ_ZUSCHLAG, Daten.ZuschlagProzent);
+        if (const int i = Gewaehlt(IDC_PJ_SK_SYSTEM); i >= 0) Daten.SK_Code1 = static_cast<int16_t>(i);
+        if (const int i = Gewaehlt(IDC_PJ_SK_KLASSE); i >= 0) Daten.SK_Code2 = static_cast<int16_t>(i);
+        if (const int i = Gewaehlt(IDC_PJ_SK_TRAEGER); i >= 0) Daten.SK_Heizoel = static_cast<uint8_t>(i);
     }
 
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }

@@ -1,5 +1,6 @@
 #include "toolbelt/Numerik.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -60,4 +61,12 @@ double LineareInterpolation(double x, double x1, double x2, double y1, double y2
     if (x2 == x1)
         return y1;
     return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
+int EntscheidendeStellen(double a, double b, int mindestens, int hoechstens)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || a == b) return mindestens;
+    for (int n = mindestens; n < hoechstens; ++n)
+        if (qvr_round(a, n) != qvr_round(b, n)) return n;
+    return std::max(mindestens, hoechstens);
 }

@@ -14,6 +14,11 @@
 // come back unchanged.
 double qvr_round(double value, int decimals);
 
+// The decimals a comparison of a with b is printed with, so that the reader sees why it came
+// out as it did: the fewest from `mindestens` up to `hoechstens` at which the two, rounded,
+// differ; `mindestens` when they are equal or either is not a number.
+int EntscheidendeStellen(double a, double b, int mindestens, int hoechstens = 6);
+
 // y1 + (x - x1)(y2 - y1)/(x2 - x1); x is not limited to [x1, x2]. With x1 == x2 the
 // line has no slope to follow and the result is y1.
 double LineareInterpolation(double x, double x1, double x2, double y1, double y2);

@@ -3,6 +3,12 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace exchange::detail {
 
@@ -98,27 +104,123 @@ std::string Ursache(CURLcode code, const char* puffer)
 
 int Fortschritt(void* daten, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto* abbrechen = static_cast<const std::function<bool()>*>(daten);
-    return abbrechen && *abbrechen && (*abbrechen)() ? 1 : 0;
+    const auto* z = static_cast<const TZeitgrenzen*>(daten);
+    if (!z) return 0;
+    if (z->Abbruch && z->Abbruch->Ausgeloest()) return 1;
+    return z->Abbrechen && z->Abbrechen() ? 1 : 0;
+}
+
+// Every socket of a transfer with an Abbruch, by its descriptor: closed through the registry,
+// so that no shutdown ever reaches a descriptor number already given to another file.
+std::mutex& RegisterSperre()
+{
+    static std::mutex m;
+    return m;
+}
+std::vector<std::pair<int, std::shared_ptr<TAbbruch>>>& Register()
+{
+    static std::vector<std::pair<int, std::shared_ptr<TAbbruch>>> r;
+    return r;
+}
+
+curl_socket_t SocketOeffnen(void* daten, curlsocktype, curl_sockaddr* adresse)
+{
+    const curl_socket_t fd = ::socket(adresse->family, adresse->socktype | SOCK_CLOEXEC, adresse->protocol);
+    const auto* abbruch = static_cast<const std::shared_ptr<TAbbruch>*>(daten);
+    if (fd == CURL_SOCKET_BAD || !abbruch || !*abbruch) return fd;
+    std::lock_guard<std::mutex> sperre(RegisterSperre());
+    if (!(*abbruch)->Eintragen(fd)) {
+        ::close(fd);
+        return CURL_SOCKET_BAD;
+    }
+    Register().emplace_back(fd, *abbruch);
+    return fd;
+}
+
+int SocketSchliessen(void*, curl_socket_t fd)
+{
+    std::shared_ptr<TAbbruch> abbruch;
+    {
+        std::lock_guard<std::mutex> sperre(RegisterSperre());
+        auto& r = Register();
+        for (auto i = r.begin(); i != r.end(); ++i)
+            if (i->first == fd) {
+                abbruch = std::move(i->second);
+                r.erase(i);
+                break;
+            }
+        if (abbruch) abbruch->Austragen(fd);
+        return ::close(fd);
+    }
 }
 
 } // namespace
+
+void AbbruchSetzen(CURL* h, const TZeitgrenzen& zeitgrenzen)
+{
+    if (!Curl() || !h) return;
+    // Sockets always through the registry's calls: a connection of an earlier transfer is
+    // closed by the same call that opened it.
+    Curl()->easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, SocketOeffnen);
+    Curl()->easy_setopt(h, CURLOPT_OPENSOCKETDATA,
+                        zeitgrenzen.Abbruch ? const_cast<std::shared_ptr<TAbbruch>*>(&zeitgrenzen.Abbruch) : nullptr);
+    Curl()->easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, SocketSchliessen);
+    Curl()->easy_setopt(h, CURLOPT_CLOSESOCKETDATA, nullptr);
+    // A connection the Abbruch can shut down is one of this transfer alone.
+    Curl()->easy_setopt(h, CURLOPT_FRESH_CONNECT, zeitgrenzen.Abbruch ? 1L : 0L);
+    Curl()->easy_setopt(h, CURLOPT_FORBID_REUSE, zeitgrenzen.Abbruch ? 1L : 0L);
+    if (!zeitgrenzen.Abbrechen && !zeitgrenzen.Abbruch) {
+        Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 1L);
+        return;
+    }
+    Curl()->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Fortschritt);
+    Curl()->easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<TZeitgrenzen*>(&zeitgrenzen));
+    Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+}
+
+void AbbruchLoesen(CURL* h)
+{
+    if (!Curl() || !h) return;
+    Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 1L);
+    Curl()->easy_setopt(h, CURLOPT_XFERINFODATA, nullptr);
+    Curl()->easy_setopt(h, CURLOPT_OPENSOCKETDATA, nullptr);
+}
+
+bool Abgebrochen(CURLcode code, const TZeitgrenzen& zeitgrenzen)
+{
+    return code != CURLE_OK &&
+           (code == CURLE_ABORTED_BY_CALLBACK || (zeitgrenzen.Abbruch && zeitgrenzen.Abbruch->Ausgeloest()));
+}
 
 std::string FehlerText(const std::string& host, CURLcode code, const char* puffer)
 {
     return (host.empty() ? std::string() : host + ": ") + Ursache(code, puffer);
 }
 
-void AbbruchSetzen(CURL* h, const std::function<bool()>& abbrechen)
+} // namespace exchange::detail
+
+namespace exchange {
+
+void TAbbruch::Ausloesen()
 {
-    if (!Curl() || !h) return;
-    if (!abbrechen) {
-        Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 1L);
-        return;
-    }
-    Curl()->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Fortschritt);
-    Curl()->easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&abbrechen));
-    Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    std::lock_guard<std::mutex> sperre(m);
+    ausgeloest = true;
+    // The wait on the socket returns at once; the descriptor stays the transfer's to close.
+    for (const int fd : verbindungen) ::shutdown(fd, SHUT_RDWR);
 }
 
-} // namespace exchange::detail
+bool TAbbruch::Eintragen(int fd)
+{
+    std::lock_guard<std::mutex> sperre(m);
+    if (ausgeloest) return false;
+    verbindungen.push_back(fd);
+    return true;
+}
+
+void TAbbruch::Austragen(int fd)
+{
+    std::lock_guard<std::mutex> sperre(m);
+    std::erase(verbindungen, fd);
+}
+
+} // namespace exchange

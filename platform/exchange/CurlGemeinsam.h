@@ -2,6 +2,8 @@
 // What the HTTPS and the mail client share over libcurl: its one-time set-up, the host of
 // an address and the error text of a failed transfer.
 
+#include "exchange/Zeitgrenzen.h"
+
 #include <curl/curl.h>
 
 #include <functional>
@@ -47,9 +49,12 @@ bool AdresseZerlegen(const std::string& url, std::string& schema, std::string& h
 // nor anything that was sent.
 std::string FehlerText(const std::string& host, CURLcode code, const char* puffer);
 
-// The transfer asks the zeitgrenzen' Abbrechen while it runs (nothing when it is empty); the
-// function must outlive the transfer.
-void AbbruchSetzen(CURL* h, const std::function<bool()>& abbrechen);
+// The transfer asks the zeitgrenzen' Abbrechen while it runs (nothing when it is empty) and
+// enters its connections into their Abbruch (when set); both must outlive the transfer.
+void AbbruchSetzen(CURL* h, const TZeitgrenzen& zeitgrenzen);
+void AbbruchLoesen(CURL* h);
+// Whether the zeitgrenzen ended the transfer that gave `code`.
+bool Abgebrochen(CURLcode code, const TZeitgrenzen& zeitgrenzen);
 
 // A handle that frees itself.
 struct TEasy {

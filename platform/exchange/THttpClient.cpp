@@ -143,11 +143,12 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
     detail::Curl()->easy_setopt(h, CURLOPT_PROXY, proxyHost.c_str());
     detail::Curl()->easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
     detail::Curl()->easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
-    detail::AbbruchSetzen(h, zeitgrenzen.Abbrechen);
+    detail::AbbruchSetzen(h, zeitgrenzen);
 
-    const CURLcode code = detail::Curl()->easy_perform(h);
-    detail::AbbruchSetzen(h, {});
-    a.Abgebrochen = code == CURLE_ABORTED_BY_CALLBACK;
+    CURLcode code = detail::Curl()->easy_perform(h);
+    detail::AbbruchLoesen(h);
+    a.Abgebrochen = detail::Abgebrochen(code, zeitgrenzen);
+    if (a.Abgebrochen) code = CURLE_ABORTED_BY_CALLBACK; // a shut connection's own error is the cancel
     detail::Curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     detail::Curl()->easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     if (form) {

@@ -211,10 +211,11 @@ TSmtpErgebnis TSmtpClient::Senden() const
     detail::Curl()->easy_setopt(h, CURLOPT_READFUNCTION, Liefern);
     detail::Curl()->easy_setopt(h, CURLOPT_READDATA, &lesen);
     detail::Curl()->easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
-    detail::AbbruchSetzen(h, Zeitgrenzen.Abbrechen);
+    detail::AbbruchSetzen(h, Zeitgrenzen);
 
-    const CURLcode code = detail::Curl()->easy_perform(h);
-    e.Abgebrochen = code == CURLE_ABORTED_BY_CALLBACK;
+    CURLcode code = detail::Curl()->easy_perform(h);
+    e.Abgebrochen = detail::Abgebrochen(code, Zeitgrenzen);
+    if (e.Abgebrochen) code = CURLE_ABORTED_BY_CALLBACK; // a shut connection's own error is the cancel
     if (code == CURLE_OK) {
         e.Status = TSmtpStatus::Gesendet;
         return e;

@@ -49,10 +49,14 @@ QColor GridFarbe(const TColor& c) { return QColor(c.Red(), c.Green(), c.Blue());
 
 bool GridIstZahl(TColumnKind k) { return k == TColumnKind::Number || k == TColumnKind::Spin; }
 
-// A number the user typed: a comma or a point as the decimal mark; with both, the points group thousands.
-std::optional<double> GridZahlLesen(std::string t)
+// A number the user typed: a comma or a point as the decimal mark; with both, the points group
+// thousands. In the German form (dezimal ',') points that group the digits by three alone are
+// thousands marks as well: "18.000" is 18000, "1.5" stays 1,5.
+std::optional<double> GridZahlLesen(std::string t, char dezimal = '.')
 {
-    if (t.find(',') != std::string::npos && t.find('.') != std::string::npos)
+    static const QRegularExpression Gruppiert(QStringLiteral(R"(^\s*[+-]?[0-9]{1,3}(\.[0-9]{3})+\s*$)"));
+    if ((t.find(',') != std::string::npos && t.find('.') != std::string::npos) ||
+        (dezimal == ',' && Gruppiert.match(QString::fromLatin1(t.c_str())).hasMatch()))
         t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
     return zahltext::Zahl(t, true);
 }
@@ -660,6 +664,8 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auf->resize(s.MemoWidth, s.MemoHeight);
         auf->move(parent->mapToGlobal(option.rect.bottomLeft()));
         memo->setPlainText(D.Wert(r, c).toString());
+        // Typing goes on behind the text the cell holds, as in a text cell.
+        memo->moveCursor(QTextCursor::End);
         const int maxLaenge = s.MaxLength;
         QObject::connect(memo, &QPlainTextEdit::textChanged, zeile, [this, memo, r, c, maxLaenge] {
             QString t = memo->toPlainText();
@@ -695,6 +701,23 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
                 if (z) emit delegat->closeEditor(z);
             }, Qt::QueuedConnection);
         }));
+        // Return ends the entry as in every other cell (the text is taken while typed); Shift+Return
+        // or Ctrl+Return starts a new line.
+        struct TEingabeEnde : QObject {
+            TEingabeEnde(QObject* p, QWidget* a) : QObject(p), Auf(a) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() != QEvent::KeyPress) return false;
+                auto* k = static_cast<QKeyEvent*>(e);
+                if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+                    (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+                    return false;
+                if (Auf) Auf->hide();
+                return true;
+            }
+            QPointer<QWidget> Auf;
+        };
+        memo->installEventFilter(new TEingabeEnde(memo, auf));
         QMetaObject::invokeMethod(zeile, [auf, memo] {
             auf->show();
             memo->setFocus();
@@ -762,7 +785,19 @@ void TZellDelegat::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     if (s.Kind == TColumnKind::Date) {
         const QVariant v = D.Wert(r, c);
         const QString vorher = v.isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
-        if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->text().trimmed() != vorher) D.V.UserEdit(r, c, ToCp1252(e->text().trimmed()));
+        auto* e = qobject_cast<QLineEdit*>(editor);
+        if (!e || e->text().trimmed() == vorher) return;
+        const QString getippt = e->text();
+        if (D.V.UserEdit(r, c, ToCp1252(getippt.trimmed())) || getippt.trimmed().isEmpty()) return;
+        // A refused date stays in its cell's edit as typed, to be mended, as a text cell keeps its text.
+        const QPersistentModelIndex zelle(index);
+        QPointer<QTableView> tabelle = D.Tabelle.data();
+        QMetaObject::invokeMethod(tabelle, [tabelle, zelle, getippt] {
+            if (!tabelle || !zelle.isValid()) return;
+            tabelle->setCurrentIndex(zelle);
+            tabelle->edit(zelle);
+            if (auto* neu = qobject_cast<QLineEdit*>(tabelle->indexWidget(zelle))) neu->setText(getippt);
+        }, Qt::QueuedConnection);
     } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor))
         D.V.UserEdit(r, c, zahltext::Format("%.*f", s.Decimals, e->value()));
     else if (auto* e = qobject_cast<QComboBox*>(editor)) {

@@ -34,6 +34,7 @@
 #include <qdrawutil.h>
 #include <QStylePainter>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -498,6 +499,18 @@ bool TEdit::CanClose()
     return IsValid(true);
 }
 
+void GrenzeAnzeigen(QLineEdit* zeile)
+{
+    if (!zeile) return;
+    QObject::connect(zeile, &QLineEdit::inputRejected, zeile, [zeile] {
+        // A validator's refusal below the limit is the validator's to say.
+        const int grenze = zeile->maxLength();
+        if (grenze >= 32767 || zeile->text().size() < grenze) return;
+        const QString hinweis = QStringLiteral("Dieses Feld nimmt h\u00f6chstens %1 Zeichen auf.").arg(grenze);
+        QToolTip::showText(zeile->mapToGlobal(QPoint(0, zeile->height())), hinweis, zeile);
+    });
+}
+
 QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
 {
     const Qt::Alignment h = (Style & ES_RIGHT) ? Qt::AlignRight : (Style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -540,6 +553,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     if (!(Style & WS_BORDER)) Line->setFrame(false);
     if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
     TippgrenzeSetzen();
+    GrenzeAnzeigen(Line);
     AttachValidator();
     // An edit reports every change of its text, also one the program makes, as Windows does.
     QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
@@ -954,6 +968,13 @@ void TComboBox::ShowText(const std::string& text)
 {
     if (Combo && Combo->isEditable()) Combo->setEditText(FromCp1252(text));
 }
+
+void TComboBox::SetCueBanner(const char* text)
+{
+    if (Combo) Combo->setPlaceholderText(FromCp1252(text ? text : ""));
+}
+
+std::string TComboBox::GetCueBanner() const { return Combo ? ToCp1252(Combo->placeholderText()) : std::string(); }
 
 std::string TComboBox::ReadText() const
 {

@@ -37,6 +37,10 @@ struct TControlTemplate;
 class TDC;
 using HDC = TDC*;
 
+// A line that refuses typed or pasted characters at its length limit says so beside itself
+// ("Dieses Feld nimmt höchstens N Zeichen auf."), so that no text is cut without a word.
+void GrenzeAnzeigen(QLineEdit* zeile);
+
 // Owner drawing: what a control paints (WM_DRAWITEM) and how high its items are
 // (WM_MEASUREITEM). hDC is the context on the control, rcItem the item's rectangle in it.
 struct DRAWITEMSTRUCT {
@@ -289,6 +293,9 @@ public:
     std::string GetString(int index) const;
     void SetText(const char* text) { SetCaption(text); }
     int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    // The grey text a drop-down list shows while no entry is chosen; empty for none.
+    void SetCueBanner(const char* text);
+    std::string GetCueBanner() const;
     UINT Transfer(void* buffer, TTransferDirection direction) override;
 
 protected:

@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QTranslator>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -208,6 +209,12 @@ TApplication::TApplication(const char* name, const char* resourceFolder)
         if (!resourceFolder) LoadResources(Programmname());
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's pixmap cache holds the style's and the icons' drawn pieces under names made of the
+    // palette's and the picture's serial numbers, which every new window has new ones of: none
+    // was found again, and each name stayed in the cache's index after its picture went, about
+    // 20 kB for every window opened and closed, for as long as the program ran. Without it the
+    // pieces are drawn where they are painted.
+    QPixmapCache::setCacheLimit(0);
     Aktuell() = this;
     VorigeBoxen() = InstallQtMessageBoxes();
     // The program's texts serve the libraries that load them by number (datacore, dewpoint).

@@ -309,6 +309,14 @@ void TDialog::Destroy(int retVal)
     TWindow::Destroy(retVal);
 }
 
+void TDialog::SetDefaultId(int id)
+{
+    DefaultId = id;
+    if (QWidget* w = GetWidget())
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (TWindow* k = WindowOfWidget(b); k && k->GetParentO() == this) b->setDefault(k->GetId() == id);
+}
+
 bool TDialog::HandleQtEvent(QObject* target, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && target == GetWidget()) {

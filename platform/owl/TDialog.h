@@ -46,6 +46,8 @@ protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     // A template made in code, in place of the module's resource.
     void SetTemplate(const TDialogTemplate& dialogTemplate);
+    // Another button becomes the default one (Return's), and is drawn as it (DM_SETDEFID).
+    void SetDefaultId(int id);
 
 private:
     std::unique_ptr<TDialogTemplate> OwnTemplate;

@@ -20,6 +20,7 @@
 #include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
@@ -1034,10 +1035,39 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == Fenster) return e->type() == QEvent::UpdateRequest;
+        if (o == Fenster) {
+            // The window system's resize to the maximized size paints the window right after
+            // the window's parts have taken it: handed on from here, so that what they posted
+            // on the way is done before that paint.
+            if (e->type() == QEvent::Resize && !Liefert) {
+                Liefert = true;
+                QCoreApplication::instance()->notify(o, e);
+                Liefert = false;
+                Nachholen();
+                return true;
+            }
+            return e->type() == QEvent::UpdateRequest;
+        }
         // Before the window's own handling of the event, which paints what it exposes.
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) Freigeben();
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+            Nachholen();
+            Freigeben();
+        }
         return false;
+    }
+
+    // The work the window's parts posted while they moved to the new size, which would come
+    // after the next paint and paint them once more: the layouts asked to run again, the
+    // scroll areas' showing or hiding of their scroll bars for the new ranges, and the paints
+    // that parts shown again asked for. Done now, it goes into that paint.
+    void Nachholen()
+    {
+        if (!Fenster) return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QAbstractScrollArea* flaeche : Fenster->findChildren<QAbstractScrollArea*>())
+            QCoreApplication::sendPostedEvents(flaeche, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     }
 
     void Freigeben()
@@ -1050,6 +1080,7 @@ public:
 
 private:
     QPointer<QWidget> Fenster;
+    bool Liefert = false;
 };
 
 // Maps the pages of a top-level window's backing store in one call. Its first paint writes the

@@ -317,6 +317,11 @@ void TBerichtDiagramm::Balken(TDC& dc, const TRect& plot, const TAchse& achse) c
             Flaeche(dc, {{x, oben}, {x + tiefe, oben - tiefe}, {x + breite + tiefe, oben - tiefe}, {x + breite, oben}},
                     Heller(spalte.Farbe, 0.3));
             Flaeche(dc, {{x, oben}, {x + breite, oben}, {x + breite, unten}, {x, unten}}, spalte.Farbe);
+            if (zeilen == 1 && Stil.SpaltenBeschriftung) {
+                const int mitte = static_cast<int>(x0 + s * platz + platz / 2), lh = -Hoehe(Beschriftungsgroesse) * 5 / 4;
+                const int halb = static_cast<int>(platz / 2);
+                Beschriften(dc, spalte.Legende, TRect(mitte - halb, plot.bottom + 10, mitte + halb, plot.bottom + 10 + lh), DT_CENTER);
+            }
         }
         if (zeilen > 1) Zeilenbeschriftung(dc, plot, z, static_cast<int>(plot.left + (z + 0.5) * gruppe), Stil.XStart);
     }

@@ -47,6 +47,7 @@ struct TBerichtDiagrammStil {
     bool LegendenRahmen = true;
     int Gitter = 0;           // 2: horizontal lines at the value labels
     int XStart = 1;           // label of the first row
+    bool SpaltenBeschriftung = false; // bars of one row: each column's legend under it
 };
 
 class TBerichtDiagramm : public bericht::TDiagrammZeichner {

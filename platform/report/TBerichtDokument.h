@@ -89,6 +89,8 @@ public:
     void SetChartLegendBorderStat(int an) { Diagrammstil.LegendenRahmen = an != 0; }
     void SetChartGridType(int g) { Diagrammstil.Gitter = g; }
     void SetChartXLabelStartValue(int s) { Diagrammstil.XStart = s; }
+    // Bars of one row: each column named by its legend under it (until switched off).
+    void SetChartColumnLabels(bool an) { Diagrammstil.SpaltenBeschriftung = an; }
     // The chart of the data set in the rectangle: 1 line, 5 bars with depth, 9 pie with depth.
     bool Chart(int x, int y, int x2, int y2, const TBerichtDiagrammDaten* daten, int art);
 

@@ -84,7 +84,9 @@ inline TKasten Drehen(const gdi::TRecord& r, double x0, double y0, double x1, do
         const double dy = (-x * std::sin(a) + y * std::cos(a)) * sy + o.y;
         k.l = std::min(k.l, dx), k.r = std::max(k.r, dx), k.t = std::min(k.t, dy), k.b = std::max(k.b, dy);
     }
-    return k;
+    // On the device's pixels, as its lines are: a text whose descent ends on a rule's pixel
+    // touches it as little at the print scale as on a page drawn one unit to the pixel.
+    return {std::round(k.l), std::round(k.t), std::round(k.r), std::round(k.b)};
 }
 
 // The characters that reach below the baseline.

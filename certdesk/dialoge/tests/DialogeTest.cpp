@@ -35,7 +35,8 @@ TEST(Dialoge, TheCalorificValueDialogChecksItsNumbersAndGivesThemOnlyOnOk)
     for (const bool ok : {true, false}) {
         TFormHeizwertDialog d(nullptr);
         ASSERT_TRUE(d.Create());
-        d.EditName->SetCaption("Erdgas");
+        // A carrier's name is shown whole, however long.
+        d.EditName->SetCaption("Strom-Mix aus \xF6" "ffentlichem Netz");
         d.CBEinheit->SetSelIndex(2);
         d.EditHeizwert->SetCaption("10.3");
         d.EditPreis->SetCaption("0.0650");
@@ -44,6 +45,7 @@ TEST(Dialoge, TheCalorificValueDialogChecksItsNumbersAndGivesThemOnlyOnOk)
             auto& f = dynamic_cast<TFormHeizwertDialog&>(w);
             f.GetWidget()->activateWindow();
             EXPECT_FALSE(f.EditName->IsWindowEnabled());
+            EXPECT_EQ(f.EditName->GetCaption(), "Strom-Mix aus \xF6" "ffentlichem Netz");
             ASSERT_EQ(f.CBEinheit->GetCount(), 6);
             EXPECT_EQ(f.CBEinheit->GetString(2), "m\xB3");
             EXPECT_EQ(f.CBEinheit->GetString(5), "Srm");

@@ -128,6 +128,9 @@ TEST(EEWaermeGForm, DerivedFiguresFollowTheEdits)
         Seite(f, "TabSheetStrahlung");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.040");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaecheGefordert"), "0.030");
+        // Enough area, but the collectors without the test mark: the label says what the declaration prints.
+        EXPECT_NE(Text(f, "LabelAperturflaeche").find("nicht mit dem Pr\xFC" "fzeichen \"Solar Keymark\""), std::string::npos);
+        Klick(f, "CBSolarKeymark");
         EXPECT_NE(Text(f, "LabelAperturflaeche").find("gen\xFCgend gro\xDF"), std::string::npos);
         EXPECT_TRUE(f.Feld("RBStrahlungWohngebaeude")->IsWindowVisible());
         EXPECT_FALSE(f.Feld("GPStrahlungEingabe")->IsWindowVisible());
@@ -139,6 +142,13 @@ TEST(EEWaermeGForm, DerivedFiguresFollowTheEdits)
         EXPECT_NE(Text(f, "LabelAperturflaeche").find("zu klein"), std::string::npos);
         Tippen(f, "EditStrahlungA_N", "0");
         EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.030") << "A_N 0 keeps the ratio";
+        // Just short of the requirement: both shares with the places that tell them apart.
+        Tippen(f, "EditStrahlungA_N", "140,8");
+        Tippen(f, "EditStrahlungAperturflaeche", "5,625");
+        EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaeche"), "0.03995");
+        EXPECT_EQ(Text(f, "EditStrahlungSpezAperturflaecheGefordert"), "0.04000");
+        EXPECT_NE(Text(f, "LabelAperturflaeche").find("zu klein"), std::string::npos);
+        Tippen(f, "EditStrahlungA_N", "0");
         EXPECT_TRUE(RenderToPng(f, "certdesk_eewaermeg_strahlung_flaeche.png"));
         // Back to the calculated area.
         Klick(f.RG_A_N_Kalorium->GetItemWidget(0));

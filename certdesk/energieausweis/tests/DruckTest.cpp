@@ -3,7 +3,7 @@
 #include "certdesk/energieausweis/EnergieausweisDruck.h"
 #include "certdesk/energieausweis/Seitenfueller.h"
 
-#include "../../../platform/report/tests/BerichtTestHilfen.h"
+#include "BerichtTestHilfen.h"
 
 #include "owl/Desktop.h"
 #include "owl/Printing.h"

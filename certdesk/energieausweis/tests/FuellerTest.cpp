@@ -311,7 +311,15 @@ TEST(Fueller, RecommendationsAndTheComparisonOfVariants)
     TFeldprotokoll r;
     EmpfehlungenFuellen(r, *d, Formular(true));
     EXPECT_EQ(Wert(r, "MV21"), "250,0");
-    EXPECT_EQ(Wert(r, "MV13"), "<nicht gesetzt>");
+    // A variant the record does not hold (deleted after the certificate took it) is named, without figures.
+    EXPECT_EQ(Wert(r, "MV13") + " " + Wert(r, "MV23"), "Variante gel\xF6scht <nicht gesetzt>");
+    // The existing state deleted: named; the proposal keeps its own figures but no saving.
+    d->Ausweisvarianten[2] = 1, d->Ausweisvarianten[0] = -1;
+    TFeldprotokoll b;
+    EmpfehlungenFuellen(b, *d, Formular(true));
+    EXPECT_EQ(Wert(b, "MV11") + " " + Wert(b, "MV21"), "Variante gel\xF6scht <nicht gesetzt>");
+    EXPECT_EQ(Wert(b, "MV23") + " " + Wert(b, "MV33"), "150,0 <nicht gesetzt>");
+    d->Ausweisvarianten[0] = 0;
     d->RGEnergieausweis = 2;
     TFeldprotokoll s;
     EmpfehlungenFuellen(s, *d, Formular(true));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace ausweistest;
@@ -51,6 +52,33 @@ TEST(Eingabepruefung, ChecksInOrderWithTheirBoxesAndAnswers)
         {"blocking code 2 refuses with 156", [](auto& d) { d.VAnlagenHinweis[0] = 2; }, true, {},
          {{Anfang(156), MB_OK | MB_ICONEXCLAMATION}}, false},
         {"blocking code 4 passes", [](auto& d) { d.VAnlagenHinweis[0] = 4; }, true, {}, {}, true},
+        {"e_P not computed refuses and names what the proof lacks",
+         [](auto& d) {
+             image::SetField(d.VName[0], "Bestand");
+             d.Ve_P[0] = std::numeric_limits<double>::quiet_NaN();
+             image::SetField(d.VNachweisFehlt[0], "die Anlagenaufwandszahl eP, nicht berechnet (Tabellenverfahren)\n"
+                                                  "Normtabelle ohne Werte: \"C3_1\"");
+         },
+         true, {},
+         {{"Der Energieausweis kann nicht erstellt werden: die Anlagenaufwandszahl eP der Variante \"Bestand\" ist "
+           "nicht berechnet.\n\nF\xc3\xbcr den Nachweis fehlt:\n- die Anlagenaufwandszahl eP, nicht berechnet "
+           "(Tabellenverfahren)\n- Normtabelle ohne Werte: \"C3_1\"",
+           MB_OK | MB_ICONEXCLAMATION}},
+         false},
+        {"primary energy not computed refuses",
+         [](auto& d) {
+             image::SetField(d.VName[0], "Bestand");
+             d.Ve_P[0] = 1.3;
+             d.VQ_P[0] = std::numeric_limits<double>::quiet_NaN();
+         },
+         true, {},
+         {{"Der Energieausweis kann nicht erstellt werden: der Prim\xc3\xa4renergiebedarf der Variante \"Bestand\" ist "
+           "nicht berechnet.\n\nF\xc3\xbcr den Nachweis fehlt:\n- die Angaben, aus denen die Bilanz rechnet",
+           MB_OK | MB_ICONEXCLAMATION}},
+         false},
+        {"e_P not computed without a reason still refuses",
+         [](auto& d) { d.Ve_P[0] = std::numeric_limits<double>::infinity(); }, true, {},
+         {{"Der Energieausweis kann nicht erstellt werden", MB_OK | MB_ICONEXCLAMATION}}, false},
         {"kind 0 with two periods asks nothing", [](auto& d) { d.AnzahlPerioden = 2; }, true, {}, {}, true},
         {"kind 1 with two periods asks 173",
          [](auto& d) { d.RGEnergieausweis = 1, d.AnzahlPerioden = 2, d.AnzahlStromperioden = 5; }, false, {IDOK},
@@ -67,6 +95,7 @@ TEST(Eingabepruefung, ChecksInOrderWithTheirBoxesAndAnswers)
          [](auto& d) {
              d.RGEnergieausweis = 2, d.AnzahlPerioden = 3;
              d.Verfahrensklasse[0] = 1, d.VAnlagenHinweis[0] = 1, d.Ausgabe[0] = 2, d.VAnforderung[0] = 3;
+             d.Ve_P[0] = std::numeric_limits<double>::quiet_NaN(); // consumption alone needs no e_P
          },
          true, {}, {}, true},
         {"not by the 2007 procedure: No stops", [](auto& d) { d.Ausgabe[0] = 2; }, true, {IDNO},

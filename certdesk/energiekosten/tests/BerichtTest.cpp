@@ -47,6 +47,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -712,6 +713,131 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
         EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
         EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
     });
+}
+
+// The crosses of an overview page's "Erfüllung der Anforderungen", one letter a row: "E" under
+// "erfüllt", "V" under "nicht erfüllt", "-" for none ("?" for both), read from the page.
+std::string Kreuze(const TBerichtDokument& doc, int seite)
+{
+    static const char* const Zeilen[7] = {"Prim\xE4renergiebedarf: H\xF6" "chstwert des", "Transmissionsw\xE4rmeverlust: H\xF6" "chstwert des",
+                                          "Prim\xE4renergiebedarf: H\xF6" "chstwert + 40", "Transmissionsw\xE4rmeverlust: H\xF6" "chstwert + 40",
+                                          "Bauteilanforderungen", "Anforderungen KfW-Effizienzhaus 70", "Anforderungen KfW-Effizienzhaus 55"};
+    std::vector<int> oben(7, -1000);
+    std::vector<const bericht::TTextElement*> kreuze;
+    for (const bericht::TElement& el : doc.Seite(seite).Elemente)
+        if (const auto* t = std::get_if<bericht::TTextElement>(&el)) {
+            if (t->Text == "X") kreuze.push_back(t);
+            for (int n = 0; n < 7; ++n)
+                if (t->Text.rfind(Zeilen[n], 0) == 0) oben[n] = t->Rechteck.top;
+        }
+    std::string r(7, '-');
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_NE(oben[n], -1000) << Zeilen[n];
+        for (const auto* k : kreuze)
+            if (std::abs(k->Rechteck.top - oben[n]) < 20) {
+                const char c = k->Rechteck.left >= 1490 && k->Rechteck.left < 1690 ? 'E' : k->Rechteck.left >= 1690 ? 'V' : '!';
+                r[n] = r[n] == '-' ? c : '?';
+            }
+    }
+    return r;
+}
+
+TEST(EBeratungBericht, TheRequirementCrossesAreTheComputationsVerdictsNotTheVariantManagersMarks)
+{
+    // Limits of the fixture: Q_P'' 140 / 100 / 70 (KfW 70) / 55 (KfW 55), H_T' 0.7 / 0.5 / 0.35 / 0.275.
+    struct TFall {
+        const char* Name;
+        double QP, HT;
+        bool Marken, Regel76;
+        std::vector<int16_t> Bauteile; // the entries' component verdicts (0 none, 1 met, 2 missed)
+        const char* Kreuze;
+    };
+    const TFall Faelle[] = {
+        {"below every limit, no marks", 50, 0.25, false, false, {}, "EEEE-EE"},
+        {"below every limit, all marks", 50, 0.25, true, false, {1, 0}, "EEEEEEE"},
+        {"between new building and KfW 70", 60, 0.3, false, false, {1}, "EEEEEEV"},
+        {"above new building, below + 40 %, all marks", 120, 0.6, true, false, {1, 2}, "VVEEVVV"},
+        {"above every limit, all marks", 160, 0.8, true, false, {}, "VVVV-VV"},
+        {"primary energy not computed", 0, 0.3, true, false, {}, "-E-E---"},
+        {"transmission not computed", 60, std::numeric_limits<double>::quiet_NaN(), false, false, {}, "E-E----"},
+        {"no primary-energy requirement", 50, 0.25, true, true, {}, "-E-E---"},
+    };
+    for (const TFall& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        TOrdner o;
+        auto d = Satz(o.Pfad);
+        d->CBEBericht[1] = 0;
+        d->VQPDoppelStrich[1] = c.QP;
+        d->VHTStrich[1] = c.HT;
+        d->VRegel76[1] = c.Regel76;
+        for (int m = 0; m < 7; ++m) d->VMarken[m][1] = static_cast<int16_t>(c.Marken ? (m < 4 ? 2 : 1) : 0);
+        d->VAnzahlEintraege[1] = static_cast<int32_t>(std::max<size_t>(c.Bauteile.size(), 2));
+        for (size_t j = 0; j < 2; ++j) d->EAnforderung[j][1] = j < c.Bauteile.size() ? c.Bauteile[j] : 0;
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+            const TBerichtDokument& doc = *f.VPEngine1;
+            const int bestand = SeiteMit(doc, U("Erf\xFCllung der Anforderungen"));
+            const int seite = SeiteMit(doc, U("Erf\xFCllung der Anforderungen"), bestand + 1);
+            ASSERT_GT(seite, 0);
+            EXPECT_EQ(Kreuze(doc, seite), c.Kreuze);
+            // The marks stand under their own label, whatever the verdicts.
+            EXPECT_EQ(Zeigt(doc, seite, "Heizung: ja"), c.Marken);
+            EXPECT_TRUE(Zeigt(doc, seite, U("Sanierung ber\xFC" "cksichtigt (Variantenmanager): Dach: ")));
+            // The existing state (Q_P'' 280, H_T' 0.9) misses both levels.
+            EXPECT_EQ(Kreuze(doc, bestand), "VVVVVVV");
+        });
+    }
+}
+
+// The contents spell as the pages do; the assessment has its page only with a text; every
+// page of a proposal has its head alike, centred over the page; the comparison draws the
+// existing state and each proposal in a colour of its own and names each column under it.
+TEST(EBeratungBericht, HeadsContentsAssessmentAndComparisonReadAlikeOnEveryPage)
+{
+    for (const char* bewertung : {"Vorschlag 1 amortisiert sich am schnellsten.", " \r\n "}) {
+        SCOPED_TRACE(bewertung);
+        TOrdner o;
+        auto d = Satz(o.Pfad);
+        Feld(d->MemoBewertungMod, bewertung);
+        const bool mitText = bewertung[0] != ' ';
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(Bauen(f));
+            const TBerichtDokument& doc = *f.VPEngine1;
+            std::set<std::string> titel(f.InhaltTitel.begin(), f.InhaltTitel.begin() + f.InhaltAnzahl);
+            EXPECT_TRUE(titel.count("Energiesparma\xDFnahmen"));
+            EXPECT_EQ(titel.count("Bewertung der Ma\xDFnahmen"), mitText ? 1u : 0u);
+            for (const std::string& t : titel) EXPECT_EQ(t.find("ssnahmen"), std::string::npos) << t;
+            EXPECT_EQ(SeiteMit(doc, U("Bewertung der Ma\xDFnahmen"), 3) > 0, mitText);
+
+            int koepfe = 0;
+            for (int p = 1; p <= doc.GetPageCount(); ++p)
+                for (const bericht::TElement& el : doc.Seite(p).Elemente)
+                    if (const auto* t = std::get_if<bericht::TTextElement>(&el); t && t->Text.rfind("M O D E R N", 0) == 0) {
+                        ++koepfe;
+                        EXPECT_EQ(t->Text.substr(0, 50), "M O D E R N I S I E R U N G S V O R S C H L A G   ") << p;
+                        EXPECT_EQ(t->Rechteck.left, 200) << p;
+                        EXPECT_EQ(t->Rechteck.right, 1900) << p;
+                        EXPECT_EQ(t->Schrift.Ausrichtung, bericht::Mitte) << p;
+                    }
+            EXPECT_GE(koepfe, 12); // two proposals of six pages and more
+
+            const int vergleich = SeiteMit(doc, "Vergleich: Endenergie");
+            ASSERT_GT(vergleich, 0);
+            const auto charts = Diagramme(doc, vergleich);
+            ASSERT_EQ(charts.size(), 2u);
+            for (const TBerichtDiagramm* c : charts) {
+                const auto texte = Diagrammtexte(*c);
+                for (const char* name : {"Bestand", "Vorschlag 1", "Vorschlag 2"})
+                    EXPECT_EQ(std::count(texte.begin(), texte.end(), name), 2) << name << ": legend and column";
+                std::set<std::tuple<int, int, int>> farben;
+                for (const gdi::TRecord& r : Gezeichnet(*c))
+                    if (r.Prim.Kind == gdi::TKind::Polygon)
+                        farben.insert({r.State.Brush.GetColor().Red(), r.State.Brush.GetColor().Green(), r.State.Brush.GetColor().Blue()});
+                // Three columns of three faces each, no two alike.
+                EXPECT_GE(farben.size(), 9u);
+            }
+        });
+    }
 }
 
 TEST(EBeratungBericht, TheChartsFollowTheirRules)

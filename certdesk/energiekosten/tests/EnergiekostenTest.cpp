@@ -26,10 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
@@ -208,7 +210,7 @@ TEST(Energiekosten, AStoredProposalNamingNoVariantShowsAnEmptyRowAndIsNotReporte
     TLauf lauf{*d};
     lauf.Starten([](TFormEnergiekosten& f) {
         EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarVariante), "");
-        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "");
+        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "Variante gel\xF6scht");
         uint16_t j, m, t;
         f.DateTimeAusstell->GetDate(j, m, t);
         const QDate heute = QDate::currentDate();
@@ -656,7 +658,14 @@ TEST(Energiekosten, TheTakeOverAppendsUpToTheLimits)
     Feld(a->EmpfehlungNummer[0], "E1");
     Feld(a->EmpfehlungBemerkung[0], "Fenster tauschen");
     TLauf lauf{*d, a.get()};
-    lauf.Starten([](TFormEnergiekosten& f) { Klick(f.Knopf("BitBtnUebernahme")); }, {IDYES, IDOK});
+    std::string beschreibungen;
+    lauf.Starten([&](TFormEnergiekosten& f) {
+        Klick(f.Knopf("BitBtnUebernahme"));
+        // The certificate's second variant names none of the report's: said so in its row.
+        beschreibungen = f.tbvVar->GetDisplayText(0, f.Spalte.VarBeschreibung) + "|" +
+                         f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung);
+    }, {IDYES, IDOK});
+    EXPECT_EQ(beschreibungen, "Beschreibung 2|Variante gel\xF6scht");
     const auto boxen = lauf.Boxen();
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].substr(0, 36), "Folgende Eingabe-Werte werden \xC3\xBC" "bern");
@@ -840,6 +849,73 @@ TEST(Energiekosten, NumberEditsShowTheCommaAndKeepTheValue)
     EXPECT_EQ(d->EditNutzungsfaktor2, 0.875);
     EXPECT_EQ(d->EditEnergiebedarfVerbrauchswerte, 18250.5);
     EXPECT_TRUE(lauf.Boxen().empty());
+}
+
+TEST(Energiekosten, TheInvestmentCellOpensOnTheFigureAndTakesAValidOneWithoutAWord)
+{
+    App();
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    struct TFall
+    {
+        const char* Getippt;
+        double Wert;         // in the record after Return [euro]
+        const char* Meldung; // the start of the one message, none for nullptr
+        const char* Wieder;  // the edit opened again
+    };
+    for (const TFall& fall : {TFall{"14000", 14000, nullptr, "14000,00"}, TFall{"18.000", 18000, nullptr, "18000,00"},
+                              TFall{"-1", 1000, "Investitionskosten sind ein Betrag ab 0", "1000,00"},
+                              TFall{"1e9", 19, "In dieses Feld geh\xC3\xB6rt eine Zahl", "19,00"}}) {
+        SCOPED_TRACE(fall.Getippt);
+        auto d = Satz();
+        d->ModZeilen = 1;
+        Feld(d->ModText[0], "Au\xDF" "enwand d\xE4mmen");
+        d->ModBetrag[0] = 1000;
+        TLauf lauf{*d};
+        std::string geoeffnet, wieder;
+        lauf.Starten([&](TFormEnergiekosten& f) {
+            Zeigen(f, "TabSheetMod", "TabSheetMassnahmen");
+            QWidget* fenster = f.GetWidget()->window();
+            fenster->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+            QTableView& t = *f.tbvMod->GetTableView();
+            const auto oeffnen = [&]() -> QLineEdit* {
+                const QModelIndex i = t.model()->index(f.tbvMod->GetRowIndex(0), f.Spalte.ModKosten);
+                t.scrollTo(i);
+                QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(i).center());
+                QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(i).center());
+                ProcessPendingEvents();
+                auto* e = t.viewport()->findChild<QLineEdit*>();
+                if (e) e->setFocus();
+                return e;
+            };
+            QLineEdit* e = oeffnen();
+            ASSERT_NE(e, nullptr);
+            geoeffnet = e->text().toStdString();
+            e->selectAll();
+            for (const char ch : std::string(fall.Getippt)) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e, ch);
+                ProcessPendingEvents();
+            }
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e, Qt::Key_Return);
+            ProcessPendingEvents();
+            if (QLineEdit* w = oeffnen()) {
+                wieder = w->text().toStdString();
+                QTest::keyClick(w, Qt::Key_Escape);
+                ProcessPendingEvents();
+            }
+        }, {IDOK, IDOK});
+        EXPECT_EQ(geoeffnet, "1000,00") << "the figure without its unit";
+        const auto boxen = lauf.Boxen();
+        if (fall.Meldung) {
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0].rfind(fall.Meldung, 0), 0u) << boxen[0];
+        } else
+            EXPECT_TRUE(boxen.empty()) << boxen[0];
+        EXPECT_DOUBLE_EQ(d->ModBetrag[0], fall.Wert);
+        EXPECT_EQ(wieder, fall.Wieder);
+    }
 }
 
 #include "certdesk/start/Certdesk.h"

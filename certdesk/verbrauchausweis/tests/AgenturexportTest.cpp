@@ -282,8 +282,8 @@ TEST(Agenturexport, TheResidentialFileSectionByKey)
         {"Evaluierung", "Version_Interface", "3.0.0"},
         {"Allgemeine_Angaben", "Objekt_Typ", "Wohngeb\xE4ude"},
         {"Allgemeine_Angaben", "Objekt_Ort", "M\xFCnster"},
-        {"Allgemeine_Angaben", "Baujahr_Gebaeude", "\"1965 \""},
-        {"Allgemeine_Angaben", "Baujahr_Anlage", "\" erneuert\""},
+        {"Allgemeine_Angaben", "Baujahr_Gebaeude", "1965"},
+        {"Allgemeine_Angaben", "Baujahr_Anlage", "erneuert"},
         {"Allgemeine_Angaben", "Erstellungsdatum", "05.03.2008"},
         {"Allgemeine_Angaben", "GueltigBis", "04.03.2018"},
         {"Allgemeine_Angaben", "GebaeudeFoto_Pfad", ""},
@@ -430,7 +430,7 @@ TEST(Agenturexport, KindAndBuildingChooseTheSections)
         {"Evaluierung", "Version_Interface", "2.0.3"},
         {"Allgemeine_Angaben", "Hauptnutzung", "B\xFCrogeb\xE4ude"},
         {"Allgemeine_Angaben", "Objekt_Typ", "B\xFCrogeb\xE4ude"},
-        {"Allgemeine_Angaben", "Baujahr_Klimaanlage", "\" keine\""},
+        {"Allgemeine_Angaben", "Baujahr_Klimaanlage", "keine"},
         {"Allgemeine_Angaben", "Nettogrundflaeche", "146"},
         {"Allgemeine_Angaben", "Ausstellgrund_Sonstiges", "0"},
         {"Allgemeine_Angaben", "Ausstellgrund_Aushang", "1"},
@@ -528,7 +528,7 @@ TEST(Agenturexport, NoRecordTextMakesAKeyOrASection)
     GetPrivateProfileString("Modernisierungsempfehlungen", "Empfehlungen_Bau_Anlagenteil_2", "", buf, sizeof buf, datei.c_str());
     EXPECT_STREQ(buf, "[Modernisierungsempfehlungen]");
     GetPrivateProfileString("Allgemeine_Angaben", "Baujahr_Gebaeude", "", buf, sizeof buf, datei.c_str());
-    EXPECT_STREQ(buf, "1965 ");
+    EXPECT_STREQ(buf, "1965");
 }
 
 // The photo and the signature: a readable picture's canonical path, nothing for a file that

@@ -2,7 +2,7 @@
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
 
-#include "../../energieausweis/tests/AusweisTestHilfen.h"
+#include "AusweisTestHilfen.h"
 
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
@@ -358,7 +358,8 @@ TEST(Verbrauchausweis, TheUsableAreaFromLivingAreaOrVolume)
     TSatz d = Satz();
     d->RGEnergieausweis = 2;
     d->RGTyp = 1;
-    d->A_NNachweis = 180;
+    d->A_NNachweis = 180;         // the active variant's
+    d->Ausweisvarianten[0] = 1;   // the chosen existing state, A_N 210
     TModalHandler h;
     EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
         Seite(f, "TabSheetA_N");
@@ -388,7 +389,7 @@ TEST(Verbrauchausweis, TheUsableAreaFromLivingAreaOrVolume)
             EXPECT_EQ(befunde, "");
         }
         Klick(f.RGA_N->GetItemWidget(3));
-        EXPECT_EQ(f.EA_N->GetCaption(), "180.00");
+        EXPECT_EQ(f.EA_N->GetCaption(), "210.00") << "the chosen existing state's A_N, not the active variant's";
         Klick(f.RGA_N->GetItemWidget(2));
     }, h));
     EXPECT_DOUBLE_EQ(d->A_N, 160);

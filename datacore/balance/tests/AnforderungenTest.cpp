@@ -61,6 +61,14 @@ const QPFall kQPFaelle[] = {
     // 79 + 50 x 0.01 x 16.2
     {"Kuehlung 2007", 0, 0, 0.2, 100.0, 0, 1, 50.0, 87.1},
     {"Kuehlung 2002", 0, 2, 0.2, 100.0, 0, 1, 50.0, 79.0},
+    // The table's values at its edges, where the formula gives 129.9945 + 13 at 1.05 and
+    // 65.998 + 13 at 0.2 (the case "untere Grenze"); the formula just inside them.
+    {"Tabelle 1_05", 0, 0, 1.05, 100.0, 0, 0, 100.0, 143.0},
+    {"Tabelle 1_05005", 0, 0, 1.05005, 100.0, 0, 0, 100.0, 143.0},
+    {"Formel 1_049", 0, 0, 1.049, 100.0, 0, 0, 100.0, 50.94 + 75.29 * 1.049 + 13.0},
+    {"elektrisch 2002 Tabelle 0_2", 1, 2, 0.2, 100.0, 0, 0, 100.0, 88.0},
+    {"elektrisch 2002 Tabelle 1_05", 1, 2, 1.05, 100.0, 0, 0, 100.0, 152.0},
+    {"elektrisch 2007 Tabelle 0_2", 1, 0, 0.2, 100.0, 0, 0, 100.0, 83.8},
 };
 
 class QPDoppelStrichMax : public ::testing::TestWithParam<QPFall> {};
@@ -69,7 +77,7 @@ TEST_P(QPDoppelStrichMax, StandardwertNachFormel)
 {
     const QPFall& f = GetParam();
     TProjekt p;
-    Gebaeude(p, 100.0, 100.0 / f.r, f.a_N);
+    Gebaeude(p, 100.0 * f.r, 100.0, f.a_N); // A/V_e exactly f.r at the edges
     p.WarmwasserElektrisch = f.warmwasserElektrisch;
     p.EnEVAusgabe = f.ausgabe;
     p.EinZweifamilienhaus = f.einZweifamilienhaus;

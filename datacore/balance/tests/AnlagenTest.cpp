@@ -176,8 +176,8 @@ TEST_F(Anlage, SmallSolarPlantAddsOnePercentUpTo200SquareMetres)
 
 // Ventilation at a_L = 150 x 100 % x 80 % = 120 m2: credit 10, heat recovery 5, transfer 1,
 // correction 2: q_h,L = 10 + 5 - 1 - 2 = 12; q_L,E = 5 x 0.5 = 2.5, x 2.7 = 6.75; fan 4.0,
-// x 2.7 = 10.8; Q_L,P = (6.75 + 10.8) x 120 = 2106. Without heating the plant is rated
-// against the hot-water demand alone: e_P = 2106 / (12.5 x 150).
+// x 2.7 = 10.8; Q_L,P = (6.75 + 10.8) x 120 = 2106. The heating and hot-water demands have
+// no area that serves them, so the plant gives no e_P for the building and names both.
 TEST_F(Anlage, VentilationAreaAndPlantWithoutHeating)
 {
     v->MitHA = v->MitTWW = 0;
@@ -200,7 +200,11 @@ TEST_F(Anlage, VentilationAreaAndPlantWithoutHeating)
     EXPECT_NEAR(l.Q_LP, 2106.0, 1e-9);
     EXPECT_DOUBLE_EQ(v->q_h_L_Summe[0], 0.8 * 12.0);
     EXPECT_EQ(v->Q_hAnlage[0], 0.0);
-    EXPECT_NEAR(v->e_P[0], 2106.0 / 1875.0, 1e-12);
+    EXPECT_TRUE(std::isnan(v->e_P[0]));
+    EXPECT_TRUE(std::isnan(v->e_P[1]));
+    ASSERT_EQ(v->BilanzZusatz.Anlagenmaengel.size(), 2u);
+    EXPECT_EQ(v->BilanzZusatz.Anlagenmaengel[0].rfind("ein Heizbereich", 0), 0u);
+    EXPECT_EQ(v->BilanzZusatz.Anlagenmaengel[1].rfind("ein Warmwasserbereich", 0), 0u);
 
     // No share of the area ventilated: the specific figures stay, the annual ones are 0.
     l.AnteilLueftung = 0.0;
@@ -266,20 +270,20 @@ TEST_F(Anlage, CarriersAddUpToThePrimaryEnergyInEveryMode)
 {
     struct Fall {
         int16_t modusHA, modusTWW;
-        double anteil; // [%] of the first area of each kind; mode 1 adds a second with the rest
+        double anteil; // [%] of the first area of each kind; modes 1 and 2 add a second with the rest
     } faelle[] = {{0, 0, 0.0}, {0, 0, 100.0}, {2, 2, 0.0}, {2, 2, 40.0}, {1, 1, 100.0}, {1, 1, 60.0}, {1, 0, 30.0}};
     for (const Fall& f : faelle) {
         SetUp();
         v->ModusHA = f.modusHA;
         v->ModusTWW = f.modusTWW;
         ha().AnteilFlaeche = tww().AnteilFlaeche = f.anteil;
-        if (f.modusHA == 1 && f.anteil < 100.0) {
+        if (f.modusHA != 0 && f.anteil < 100.0) {
             auto* b = new TBereichHA(ha());
             b->Nummer = 1;
             b->AnteilFlaeche = 100.0 - f.anteil;
             v->BereicheHA.Add(b);
         }
-        if (f.modusTWW == 1 && f.anteil < 100.0) {
+        if (f.modusTWW != 0 && f.anteil < 100.0) {
             auto* b = new TBereichTWW(tww());
             b->Nummer = 1;
             b->AnteilFlaeche = 100.0 - f.anteil;

@@ -151,3 +151,31 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
     p.Anlagenverfahren = 7;
     EXPECT_EQ(TAnlagenberechnung(p).AnlagensystemBeschreibung(), "");
 }
+
+// An entered e_P is said to be the user's, with the carrier it was entered for; a description
+// left empty is said to be so rather than leaving its heading alone.
+TEST(AnlagenTexte, EnteredFactorIsSaidToBeEntered)
+{
+    const struct {
+        const char* beschreibung;
+        int16_t traeger;
+        const char* erwartet;
+    } faelle[] = {
+        {"", 1,
+         "Anlagenbeschreibung: \n(keine Beschreibung eingegeben)\nDie Anlagenaufwandszahl ist vom Anwender eingegeben, "
+         "nicht berechnet; Energieträger: Erdgas\n"},
+        {"Gas-Brennwertkessel im Keller", 0,
+         "Anlagenbeschreibung: \nGas-Brennwertkessel im Keller\nDie Anlagenaufwandszahl ist vom Anwender eingegeben, "
+         "nicht berechnet; Energieträger: Heizöl\n"},
+    };
+    for (const auto& f : faelle) {
+        TProjekt p;
+        p.Anlagenverfahren = 5;
+        p.eP_Vorgabe = p.e_P[0] = p.e_P[1] = 1.25;
+        p.TraegerVorgabe = f.traeger;
+        p.AnlagenbeschreibungText = f.beschreibung;
+        const std::string d = Text(TAnlagenberechnung(p).AnlagensystemBeschreibung().c_str());
+        EXPECT_NE(d.find(f.erwartet), std::string::npos) << d;
+        EXPECT_NE(d.find("eP = 1,25"), std::string::npos) << d;
+    }
+}

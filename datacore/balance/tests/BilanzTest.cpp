@@ -12,8 +12,10 @@
 #include "model/THuellErgebnis.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "support/Projektbau.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +361,16 @@ TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
         ASSERT_FALSE(std::isfinite(h.v->QPDoppelStrich[0]));
         EXPECT_NE(h.v->PruefungQP[0], NachweisErfuellt);
         EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+        // The certificate's carrier rows over that demand are not computed either.
+        int zeilen = 0;
+        for (int r = 0; r < TProjekt::AusweisZeilen; ++r) {
+            if (h.v->Ausweis_Code[r] == TProjekt::TraegerLeer) continue;
+            ++zeilen;
+            EXPECT_TRUE(std::isnan(h.v->Ausweis_q[r])) << r;
+            EXPECT_TRUE(std::isnan(h.v->Ausweis_q_Warmwasser[r])) << r;
+        }
+        EXPECT_GT(zeilen, 0);
+        EXPECT_TRUE(std::isnan(h.v->Ausweis_QP_Summe));
     }
     {
         Haus h; // a required summer proof by rooms without a room is not made, never met
@@ -370,6 +382,25 @@ TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
         EXPECT_EQ(h.v->SWErgebnis, NachweisNichtErfuellt);
         EXPECT_EQ(h.v->EnEVErfuellt, 0);
         EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+    }
+    {
+        Haus h; // a room without any window proves nothing: it is named, not met and not failed
+        anlage(*h.v);
+        h.v->EnEVAusgabe = 0;
+        h.v->SWNachweisart = 0;
+        auto* raum = new TSWRaum(true);
+        raum->Nummer = 1;
+        raum->A_G = 20.0;
+        image::SetField(raum->Name, "Kind");
+        h.v->SWRaeume2003.Add(raum);
+        ProjektNeuBerechnen(*h.v);
+        ASSERT_EQ(h.v->SWZuPruefen, 1);
+        EXPECT_EQ(raum->S, -1.0);
+        const TNachweisbegruendung g = NachweisBegruendung(*h.v);
+        EXPECT_EQ(g.Urteil, UrteilNichtGefuehrt);
+        EXPECT_EQ(g.Fehlt, std::vector<std::string>{"Sommerlicher W\xe4rmeschutz nicht nachgewiesen: Raum 'Kind' ohne "
+                                                     "Fenster (EnEV \xa7" "3 (4))"});
+        EXPECT_TRUE(g.NichtErfuellt.empty()) << ::testing::PrintToString(g.NichtErfuellt);
     }
     {
         TProjekt leer; // nothing placed: the balance cannot start
@@ -445,6 +476,47 @@ TEST(Bilanz, AMissingPlantTableIsNamedWithHowToAddIt)
     EXPECT_EQ(t.Fehlt[1].rfind("Normtabelle", 0), 0u) << t.Fehlt[1];
     EXPECT_NE(t.Fehlt[1].find("\"C"), std::string::npos) << t.Fehlt[1];
     EXPECT_EQ(t.Fehlt[1].find("(DIN"), std::string::npos) << "a long list without its sources: " << t.Fehlt[1];
+}
+
+// What a figure not computed leaves: the plant factor as the sheets print it and the lines of
+// "Für den Nachweis fehlt:", with and without a construction measure. Without one nothing is
+// judged, but an e_P the certificate would rate the plant by is still named.
+TEST(Bilanz, AnUncomputedPlantFactorIsNamedWithOrWithoutAMeasure)
+{
+    const std::string massnahme = "eine Bauma\xdfnahme (\"Keine Bauma\xdfnahme\": es bestehen keine Anforderungen)";
+    const struct {
+        const char* was;
+        int16_t verfahren;
+        int16_t massnahme;      // 3: "Keine Baumaßnahme"
+        const char* eP;         // as printed with "%3.2lf" (the width keeps the fill text right-aligned)
+        std::vector<std::string> fehlt; // each line's start
+    } faelle[] = {
+        {"entered e_P, no measure", 5, 3, "1,30", {massnahme}},
+        {"table procedure without its tables, no measure", 1, 3, " --",
+         {massnahme, "die Anlagenaufwandszahl eP, nicht berechnet (Tabellenverfahren)", "Normtabelle"}},
+        {"table procedure without its tables, a measure", 1, 0, " --",
+         {"Jahres-Prim\xe4renergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet "
+          "(Tabellenverfahren)",
+          "Normtabelle"}},
+        {"entered e_P, a measure", 5, 0, "1,30", {}},
+    };
+    SetSPRINTFCharacters('.', ',');
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Haus h;
+        h.v->Anlagenverfahren = f.verfahren;
+        h.v->eP_Vorgabe = 1.3;
+        h.v->EnEVAusgabe = 0;
+        h.v->SWNachweisart = 3;
+        h.v->BestandMassnahme = f.massnahme;
+        if (f.massnahme == 3) h.v->Bestandsgebaeude = 1;
+        ProjektNeuBerechnen(*h.v);
+        EXPECT_EQ(QVR_format("%3.2lf", h.v->e_P[h.v->GueltigerVerfahrensindex()]), f.eP);
+        const TNachweisbegruendung g = NachweisBegruendung(*h.v);
+        ASSERT_EQ(g.Fehlt.size(), f.fehlt.size()) << ::testing::PrintToString(g.Fehlt);
+        for (size_t i = 0; i < f.fehlt.size(); ++i) EXPECT_EQ(g.Fehlt[i].rfind(f.fehlt[i], 0), 0u) << g.Fehlt[i];
+        if (f.massnahme == 3) EXPECT_EQ(g.Urteil, UrteilNichtGefuehrt);
+    }
 }
 
 TEST(Bilanz, CoolingSurcharge)

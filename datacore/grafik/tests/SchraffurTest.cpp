@@ -394,10 +394,11 @@ TEST(GlaserGrafik, DrawPlacesScalesCurvesAndLegendByTheSwitches)
     EXPECT_TRUE(dc.Records().empty()); // neither switch: nothing at all
 
     g.Draw(dc, rahmen, pos, false, false, true, true);
-    // The pressure scale below the stack (150 + 40): 2337 Pa gives 2500 in 5 divisions of 54.
+    // The pressure scale below the stack (150 + 40): 2337 Pa gives 2.500 in 5 divisions of 54,
+    // its figures grouped as the tables print them.
     std::vector<std::string> texte;
     for (const TRecord* t : Art(dc, TKind::Text)) texte.push_back(t->Prim.Text.Raw);
-    for (const char* t : {"[Pa]", "2500", "2000", "500", "0", "p", "T", "[\xB0" "C]", "S\xE4ttigungsdampfdruck / Temperatur",
+    for (const char* t : {"[Pa]", "2.500", "2.000", "500", "0", "p", "T", "[\xB0" "C]", "S\xE4ttigungsdampfdruck / Temperatur",
                           "Dampfdruck", "-10", " 0", "+5", "+20"})
         EXPECT_NE(std::find(texte.begin(), texte.end(), t), texte.end()) << t;
     const auto l = Linien(dc);

@@ -434,7 +434,21 @@ TEST(Varianten, CopyAndDeleteKeepNumbersAndReferences)
     g.KfWVarianteNachher = 2;
     g.BerichtVarianten[10] = 0;
     g.AusweisVarianten[2] = 2;
+    // The report's proposal 1 and the certificate's first modernisation variant take variant 1;
+    // proposal 2 does too, but the report has only one proposal.
+    g.Wert12170 = 1;
+    g.BerichtVarianten[1] = g.BerichtVarianten[2] = 1;
+    g.AusweisVarianten[1] = 1;
+    g.Wert53402[0] = 1;
+    EXPECT_EQ(g.Verwendungen(1), (std::vector<std::string>{"Energieberatungsbericht: Vorschlag 1",
+                                                           "Energieausweis: Modernisierungsvariante 1"}));
+    EXPECT_EQ(g.Verwendungen(0), (std::vector<std::string>{"Energieberatungsbericht: Bestand", "Energieausweis: Ist-Zustand"}));
     g.ProjektLoeschen(1);
+    // Its references are left empty, never another variant.
+    EXPECT_EQ(g.BerichtVarianten[1], TGesamtProjekt::VarianteGeloescht);
+    EXPECT_EQ(g.BerichtVarianten[2], TGesamtProjekt::VarianteGeloescht);
+    EXPECT_EQ(g.AusweisVarianten[1], TGesamtProjekt::VarianteGeloescht);
+    EXPECT_TRUE(g.Verwendungen(1).empty());
     ASSERT_EQ(g.Varianten.GetItemsInContainer(), 2u);
     EXPECT_EQ(g.Varianten[0]->Nummer, 0);
     EXPECT_EQ(g.Varianten[1]->Nummer, 1);

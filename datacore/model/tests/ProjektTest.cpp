@@ -530,15 +530,14 @@ TEST(Nachweis, SimplifiedProcedureAndSummerProof)
 
 TEST(Nachweis, SummerResultByDecidingGroup)
 {
-    // The room of the 2001 group fails (no proof possible, code 11); the newer group's passes.
+    // The room of the 2001 group fails (no proof possible, code 11); the newer group's passes
+    // by the more exact procedure (code 10).
     TProjekt basis;
     for (bool neu : {false, true}) {
         auto* r = new TSWRaum(neu);
         r->Nummer = 1;
-        if (!neu) {
-            r->NachweisMoeglich = 0;
-            r->Konvertierungscode = 11;
-        }
+        r->NachweisMoeglich = 0;
+        r->Konvertierungscode = neu ? 10 : 11;
         (neu ? basis.SWRaeume2003 : basis.SWRaeume2001).Add(r);
     }
     const int16_t erwartet[] = {1, 2, 1, 1, 2, 2}; // by SWNachweisart 0 to 5
@@ -555,6 +554,54 @@ TEST(Nachweis, SummerResultByDecidingGroup)
     v.KleinesGebaeude = 1; // not required at all
     EXPECT_FALSE(TNachweispruefung(v).SommerlicherWaermeschutzNachDIN());
     EXPECT_EQ(v.SWErgebnis, 0);
+}
+
+// The proof's heating system follows the heating area's generators where the detailed procedure
+// rates them: the boiler rules only for a boiler of liquid or gaseous fuel, whatever the settings say.
+TEST(Nachweis, TheHeatingSystemFollowsTheGenerators)
+{
+    const struct {
+        const char* was;
+        int16_t verfahren, erzeuger, traeger, klasse;
+        int heizsystem, brennstoff;
+        bool kessel;
+        int16_t zaHeizkessel;
+    } faelle[] = {
+        {"gas condensing boiler", 2, 4, 1, 0, 0, 1, true, 1},
+        {"oil boiler", 2, 0, 0, 0, 0, 0, true, 1},
+        {"air/water heat pump", 2, 14, 18, 0, 2, -1, false, 0},
+        {"pellet boiler", 2, 8, 7, 0, 0, 2, false, 0},
+        {"district heating", 2, 18, 10, 0, 1, -1, false, 0},
+        {"electric heating", 2, 20, 18, 0, 6, -1, false, 0},
+        {"single stove", 2, 21, 5, 0, 3, -1, false, 0},
+        {"own design of the heat-pump class", 2, 22, 18, 3, 2, -1, false, 0},
+        {"table procedure: the settings' statement", 1, 14, 18, 0, -1, -1, false, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt v;
+        v.Kesselanlage = 1;
+        v.Kesselbrennstoff = 1;
+        v.Kesselleistung = 1;
+        v.Anlagenverfahren = f.verfahren;
+        v.MitHA = 1;
+        ASSERT_FALSE(v.BereicheHA.IsEmpty());
+        TBereichHA& h = *v.BereicheHA[0];
+        h.ErzeugerD = f.erzeuger;
+        h.Energietraeger3 = f.traeger;
+        h.KesselKlasse = f.klasse;
+        h.Erzeuger2D = 0;
+        h.P_N = 12.0;
+        const THeizungsbefund b = HeizungNachErzeugern(v);
+        EXPECT_EQ(b.Bekannt, f.verfahren == 2);
+        EXPECT_EQ(b.Heizsystem, f.heizsystem);
+        EXPECT_EQ(b.Brennstoff, f.brennstoff);
+        EXPECT_EQ(b.KesselFluessigGas, f.kessel);
+        if (f.kessel) EXPECT_EQ(b.Leistung, 1);
+        TNachweispruefung(v).ZusatzanforderungenBerechnen();
+        EXPECT_EQ(v.ZaHeizkessel, f.zaHeizkessel);
+        if (f.zaHeizkessel == 0) EXPECT_EQ(v.ZaCEKennzeichnung, 0);
+    }
 }
 
 TEST(Nachweis, AdditionalRequirements)

@@ -49,13 +49,20 @@ TEST(SWRaum, NewProcedureWithoutWindows)
     raum.Bauart = 1;
     Gruppe g;
     raum.SWBerechnen(0, g.fenster, true, false);
-    EXPECT_EQ(raum.S, 0.0);
+    // No window: S would be 0 by the formula, but nothing is proved; the room is not met.
+    EXPECT_EQ(raum.S, -1.0);
     const double f_gew = (0.3 * 12 + 0.1 * 30) / 20;
     EXPECT_DOUBLE_EQ(raum.f_gew, f_gew);
     // Region A, medium construction, night ventilation, glazing of mode 2 (the mean g of
     // no windows counts as 0).
     EXPECT_DOUBLE_EQ(raum.S_zul, 0.04 + 0.1 * f_gew + 0.02 + 0.03);
-    EXPECT_EQ(raum.Erfuellt, 1);
+    EXPECT_EQ(raum.Erfuellt, 0);
+    // The older procedure alike.
+    TSWRaum alt(false);
+    alt.A_HF = 12;
+    alt.SWBerechnen(0, g.fenster, false, false);
+    EXPECT_EQ(alt.S, -1.0);
+    EXPECT_EQ(alt.Erfuellt, 0);
 }
 
 TEST(SWRaum, NewProcedureSumsTheRoomsWindows)
@@ -191,7 +198,7 @@ TEST(SWRaum, RoomsWithoutTheDataOfAProof)
     TSWRaum neu(true);
     neu.SWBerechnen(0, g.fenster, true, false); // A_G 0
     EXPECT_EQ(neu.S, -1.0);
-    EXPECT_EQ(neu.Erfuellt, 1);
+    EXPECT_EQ(neu.Erfuellt, 0); // missing data prove nothing
     EXPECT_EQ(neu.SWMittleres_g_Berechnen(g.fenster), -1.0);
     TSWRaum alt(false);
     alt.SWBerechnen(0, g.fenster, false, false); // A_HF 0
@@ -251,6 +258,42 @@ TEST(SWRaum, LimitingValuesAndTheirApplication)
         EXPECT_DOUBLE_EQ(w->F_C, gGesamt / 0.5);
     }
     EXPECT_NEAR(raum.S, raum.S_zul, 1e-15);
+}
+
+// Windows of different g and F_C: each proposal applied is the limit shown before any window
+// changed, and the room then meets its limit exactly; computed per window, the limit followed
+// a list already half changed and left the room above it.
+TEST(SWRaum, TheProposalAppliedIsTheOneShown)
+{
+    for (int art : {0, 1, 2}) {
+        SCOPED_TRACE(art);
+        Gruppe g;
+        g.Neu(1, 3.0, 0.6, 0.5, 0, 90);
+        g.Neu(2, 1.0, 0.8, 0.3, 3, 90);
+        TSWRaum raum(true);
+        raum.A_G = 20;
+        raum.A_AW = 10;
+        raum.Bauart = 2;
+        raum.Nachtlueftung = 0;
+        raum.Sonnenschutzverglasung = 1;
+        raum.Konvertierungscode = 20; // mode 2
+        Gruppe::Zuordnen(raum, {1, 2});
+        raum.SWBerechnen(0, g.fenster, true, false);
+        const double gMittel = raum.SWMittleres_g_Berechnen(g.fenster);
+        const double fcMittel = raum.SWMittleres_F_C_Berechnen(g.fenster);
+        const double vorschlag = raum.SWOptimumBerechnen(g.fenster, art);
+        ASSERT_GT(vorschlag, 0.0);
+        ASSERT_LT(vorschlag, 1.0); // not held at its bound
+        ASSERT_TRUE(raum.SWOptimierenAusfuehren(0, g.fenster, art));
+        for (const TSWFenster* w : g.fenster) {
+            EXPECT_DOUBLE_EQ(w->g, art == 2 ? gMittel : vorschlag);
+            EXPECT_DOUBLE_EQ(w->F_C, art == 0 ? 1.0 : art == 1 ? fcMittel : vorschlag);
+        }
+        // The g of proposal a) is held at 0.4 to keep the supplement it earns: below the limit.
+        if (art == 0) EXPECT_LE(raum.S, raum.S_zul);
+        else EXPECT_NEAR(raum.S, raum.S_zul, 1e-12);
+        EXPECT_EQ(raum.Erfuellt, 1);
+    }
 }
 
 TEST(SWRaum, SunProtectionCodes)

@@ -65,6 +65,14 @@ protected:
     const TRect Blatt{20, 15, 972, 768}; // 0.02, 0.02, 0.95 and 1.0 of the screen
 };
 
+// A whole number grouped by threes with points, as the sheets print pressures.
+std::string Gruppiert(int n)
+{
+    std::string t = std::to_string(n);
+    for (int i = static_cast<int>(t.size()) - 3; i > 0; i -= 3) t.insert(static_cast<size_t>(i), ".");
+    return t;
+}
+
 // Three layers whose thaw saturation pressures peak at pmax [Pa].
 std::unique_ptr<TRBauteil> MitDruck(double pmax, double sd = 1.0)
 {
@@ -82,15 +90,15 @@ TEST_F(GlaserBlatt, ThePressureScaleStepsWithTheGreatestSaturationPressure)
     {
         double pmax;                     // [Pa]
         int oben, striche, teilung;      // [Pa], count, [Pa]
-        std::vector<std::string> zahlen; // the numbered steps
+        std::vector<std::string> zahlen; // the numbered steps, grouped as the tables print them
     } faelle[] = {
-        {2000, 3000, 30, 100, {"500", "1000", "1500", "2000", "2500"}},
-        {12000, 12500, 25, 500, {"2500", "5000", "7500", "10000"}},
+        {2000, 3000, 30, 100, {"500", "1.000", "1.500", "2.000", "2.500"}},
+        {12000, 12500, 25, 500, {"2.500", "5.000", "7.500", "10.000"}},
         {60000,
          65000,
          65,
          1000,
-         {"5000", "10000", "15000", "20000", "25000", "30000", "35000", "40000", "45000", "50000", "55000", "60000"}},
+         {"5.000", "10.000", "15.000", "20.000", "25.000", "30.000", "35.000", "40.000", "45.000", "50.000", "55.000", "60.000"}},
         {101325, 105000, 105, 1000, {}},
     };
     for (const auto& f : faelle) {
@@ -107,9 +115,9 @@ TEST_F(GlaserBlatt, ThePressureScaleStepsWithTheGreatestSaturationPressure)
         EXPECT_EQ(y.back(), Maler.Diagramm1.top);
         EXPECT_EQ(y.front(), Maler.Diagramm1.bottom - (Maler.Diagramm1.bottom - Maler.Diagramm1.top) / f.striche);
         for (const std::string& z : f.zahlen) EXPECT_TRUE(HatText(dc, z)) << z;
-        EXPECT_FALSE(HatText(dc, std::to_string(f.oben))) << "the top stays unnumbered";
+        EXPECT_FALSE(HatText(dc, Gruppiert(f.oben))) << "the top stays unnumbered";
         if (f.zahlen.empty()) {
-            EXPECT_TRUE(HatText(dc, "100000"));
+            EXPECT_TRUE(HatText(dc, "100.000"));
         }
     }
 }

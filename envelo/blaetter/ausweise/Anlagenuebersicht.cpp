@@ -59,7 +59,11 @@ void TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichne
 {
     AktBlock.Seitenfunktion = "AnlagenbewertungFehlendeTabellenZeichnen";
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    TiteltextSetzen(v ? "\n" + FehlendeTabellenText(*v) + "\n" : std::string());
+    std::string text;
+    if (v)
+        for (const std::string& t : {AnlagenmaengelText(*v), FehlendeTabellenText(*v)})
+            if (!t.empty()) text += (text.empty() ? "\n" : "\n\n") + t;
+    TiteltextSetzen(v ? text + "\n" : std::string());
     TextblockZeichnen(dc, Titeltext.data(), zeichnen);
 }
 
@@ -71,7 +75,7 @@ void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Uebersichtsbreiten.size(); ++i) Spaltenbreite[i + 1] = Uebersichtsbreiten[i] * u;
-    TabelleZeichnen(dc, Uebersichtszeilen, 13, 0);
+    TabelleZeichnen(dc, Uebersichtszeilen, 13, 0, 15);
     if (zeichnen == 1 && AktBlockGezeigt()) AnlagenUebersichtTabelleZeichnen(dc);
 }
 
@@ -226,6 +230,13 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(2, 4, 45, 1, Links, " ENERGIETR\xC4GER ");
     Z(6, 8, 45, 1, Links, " ENDENERGIE ");
     Z(10, 12, 45, 1, Links, " PRIM\xC4RENERGIE ");
+    // The carriers' and the auxiliary energy's figures come from the areas' calculation
+    // (procedures 1 to 3); a factor taken from a diagram, an example plant, a system
+    // combination or the user's entry gives none of them, and the primary energy is the
+    // proof's Q_P = e_P (Q_h + Q_tw).
+    const bool bereiche = v->Anlagenverfahren >= 1 && v->Anlagenverfahren <= 3;
+    const double nichtBerechnet = std::numeric_limits<double>::quiet_NaN();
+    const auto ausBereichen = [&](double wert) { return bereiche ? wert : nichtBerechnet; };
     static constexpr const char* Waermezeile[3] = {" W\xE4rme- ", " energie ", " (WE) "};
     static constexpr const char* IndexE[3] = {"WE,1,E ", "WE,2,E ", "WE,3,E "};
     static constexpr const char* IndexP[3] = {"WE,1,P ", "WE,2,P ", "WE,3,P "};
@@ -236,10 +247,10 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
         Z(2, 3, r, 2, Mitte, Waermezeile[i]);
         Z(3, 6, r, 2, Links, code >= 0 ? nr + " " + Traegername(code) : nr);
         IndexZelleSchreiben(dc, " Q", IndexE[i], 6, 7, r, 2, 0, 0);
-        Z(7, 8, r, 2, Mitte, Zahl("%1.0lf", v->Traeger_QE[i]));
+        Z(7, 8, r, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QE[i])));
         Z(8, 9, r, 2, Links, kwh);
         IndexZelleSchreiben(dc, " Q", IndexP[i], 10, 11, r, 2, 0, 0);
-        Z(11, 12, r, 2, Mitte, Zahl("%1.0lf", v->Traeger_QP[i]));
+        Z(11, 12, r, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QP[i])));
         Z(12, 13, r, 2, Links, kwh);
     }
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
@@ -254,10 +265,10 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(2, 4, 50, 2, Links, " Hilfsenergie (HE) ");
     Z(4, 5, 50, 2, Links, " Strom ");
     IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 50, 2, 0, 0);
-    Z(7, 8, 50, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(7, 8, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 50, 2, Links, kwh);
     IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 50, 2, 0, 0);
-    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
+    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QP_Hilfsenergie)));
     Z(12, 13, 50, 2, Links, kwh);
 
     // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
@@ -278,12 +289,12 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 3, 53, 2, Links, "    Jahres-Endenergiebedarf ");
     IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 53, 2, 0, 0);
     gleich(" Q", "E ", 6, 7, 53, 2);
-    Z(7, 8, 53, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(7, 8, 53, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 53, 2, Links, kwh);
     Z(0, 3, 55, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
     IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 55, 2, 0, 0);
     gleich(" Q", "P ", 10, 11, 55, 2);
-    Z(11, 12, 55, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
+    Z(11, 12, 55, 2, Mitte, Zahl("%1.0lf", bereiche ? v->QP_TabV : v->Q_P[k]));
     Z(12, 13, 55, 2, Links, kwh);
     Z(0, 3, 57, 2, Links, "    bezogener Jahres- ");
     Z(0, 3, 58, 2, Links, "    Prim\xE4renergiebedarf ");

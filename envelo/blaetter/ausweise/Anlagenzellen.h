@@ -19,6 +19,9 @@ inline constexpr double Tabelleneinheit = 0.1945945945945946; // column unit per
 
 // The cell font of the sheets: Arial Narrow 14 of the weight.
 TFont Zellenschrift(int gewicht);
+// The row of the calculation sheets' tables: the cells' font from the top of its capitals to
+// the bottom of a lowered index's comma, with a unit to either rule [page units].
+inline constexpr int Zeilenhoehe = 16;
 // The areas of a kind the plant counts and the sheets show: all of them, or the first
 // when the kind is not divided (modus 0).
 template <class Liste> unsigned Bereichsanzahl(const Liste& liste, int modus)

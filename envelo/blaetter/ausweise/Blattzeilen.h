@@ -17,6 +17,8 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -32,6 +34,12 @@ template <class B> struct Blattdaten {
     int n = 1;               // areas of the kind that get sheets
     bool tabellen = false;   // table procedure: the sources of annex C
 };
+
+// An annual total of the area (its q times the area's A): not computed while A is not.
+template <class B> double MitFlaeche(const Blattdaten<B>& d, double wert)
+{
+    return std::isfinite(d.A) ? wert : std::numeric_limits<double>::quiet_NaN();
+}
 
 enum class Zellart : unsigned char { Text, Quelle, Symbol, Zahl, Traeger, Rechentext };
 

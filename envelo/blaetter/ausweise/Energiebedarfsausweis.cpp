@@ -138,7 +138,9 @@ void TDatenWindow::AusweisRasterSetzen(TDC& dc, int zeilen)
     // and start at the other (the share of the heat demand) stand inside their cells.
     Spaltenbreite[5] += 0.005 * w, Spaltenbreite[6] -= 0.005 * w;
     Spaltenbreite[17] -= 0.005 * w, Spaltenbreite[18] += 0.005 * w;
-    TabelleZeichnen(dc, zeilen, Spalten, 0);
+    // Rows that hold the tick boxes (5 to 15 units down the row) and the 14-unit font with a
+    // unit to either rule.
+    TabelleZeichnen(dc, zeilen, Spalten, 0, 17);
 }
 
 // --- page 1 of the energy demand certificate ---

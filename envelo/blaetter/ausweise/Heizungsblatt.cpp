@@ -230,29 +230,29 @@ constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Text(39, 0, 9, Rechts, "  "), HZ::Text(39, 9, 10, Mitte, "  "),
     HZ::Traeger(39, 10, 12, Links, " 1. ", [](const HzDaten& d) { return int{d.b.TraegerH[0]}; }, nullptr, " 1. "),
     HZ::Symbol(39, 12, 16, {" Sum q", "H,WE1,E", " x A", "N"}),
-    HZ::Zahl(39, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[0]; }, " kWh/a "),
+    HZ::Zahl(39, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[0]); }, " kWh/a "),
 
     HZ::Text(40, 0, 9, Rechts, " Endenergie: "), HZ::Symbol(40, 9, 10, {" Q", "H,WE,E "}),
     HZ::Traeger(40, 10, 12, Links, " 2. ", [](const HzDaten& d) { return int{d.b.TraegerH[1]}; },
                [](const HzDaten& d) { return d.b.alpha_H[1] > HeizungMindestanteil; }, " 2. "),
     HZ::Symbol(40, 12, 16, {" Sum q", "H,WE2,E", " x A", "N"}),
-    HZ::Zahl(40, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[1]; }, " kWh/a "),
+    HZ::Zahl(40, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[1]); }, " kWh/a "),
 
     HZ::Text(41, 0, 9, Rechts, "  "), HZ::Text(41, 9, 10, Mitte, "  "),
     HZ::Traeger(41, 10, 12, Links, " 3. ", [](const HzDaten& d) { return int{d.b.TraegerH[2]}; },
                [](const HzDaten& d) { return d.b.alpha_H[2] > HeizungMindestanteil; }, " 3. "),
     HZ::Symbol(41, 12, 16, {" Sum q", "H,WE3,E", " x A", "N"}),
-    HZ::Zahl(41, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[2]; }, " kWh/a "),
+    HZ::Zahl(41, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[2]); }, " kWh/a "),
 
     HZ::Text(42, 0, 9, Rechts, "  "), HZ::Symbol(42, 9, 10, {" Q", "H,HE,E "}), HZ::Text(42, 10, 12, Links, " Strom "),
     HZ::Symbol(42, 12, 16, {" Sum q", "H,HE,E", " x A", "N"}),
-    HZ::Zahl(42, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_H_HE; }, " kWh/a "),
+    HZ::Zahl(42, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_H_HE); }, " kWh/a "),
 
     HZ::Text(43, 0, 19, Mitte, "  "),
 
     HZ::Text(44, 0, 9, Rechts, " Prim\xE4renergie: "), HZ::Symbol(44, 9, 10, {" Q", "H,P "}),
     HZ::Text(44, 10, 12, Links, " "), HZ::Symbol(44, 12, 16, {" (q", "H,P ", "+ q", "H,HE,P", ") x A", "N", "", ""}),
-    HZ::Zahl(44, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HP; }, " kWh/a "),
+    HZ::Zahl(44, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HP); }, " kWh/a "),
 
     HZ::Rechentext(45, 0, 19, Links, Tabellenhinweis),
 };
@@ -271,7 +271,7 @@ void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
     const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Faktoren.size(); ++i) Spaltenbreite[i + 1] = Faktoren[i] * w;
-    TabelleZeichnen(dc, 50, 19, 0);
+    TabelleZeichnen(dc, 50, 19, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) HeizungBlattInhaltZeichnen(dc);
 }
 

@@ -73,7 +73,9 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     };
     const int oberkante = ms.tmAscent - ms.tmInternalLeading;                // [page units] above the symbols' baseline
     const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5); // [page units] the indices' baseline lower
-    const int unterkante = senkung + (mi.tmDescent + 1) / 2;                  // [page units] below the symbols' baseline
+    // Where the row is high enough, the indices' whole descent (the tail of a comma) too.
+    const bool ganz = z.Height() >= oberkante + senkung + mi.tmDescent + 2;
+    const int unterkante = senkung + (ganz ? mi.tmDescent : (mi.tmDescent + 1) / 2); // [page units] below the symbols' baseline
     const int basis = z.top + (z.Height() - oberkante - unterkante) / 2 + oberkante;
     const int ys = basis - ms.tmAscent;
     const int yi = basis + senkung - mi.tmAscent;

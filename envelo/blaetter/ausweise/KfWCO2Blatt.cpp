@@ -39,9 +39,11 @@ template <size_t N> std::string KfWFeld(const char (&text)[N]) { return std::str
 
 // The sheet's font, as high as a table row (a positive height is the whole line with its
 // descenders), so that every letter stands between the row's rules.
-TFont KfWSchrift(int hoehe, int gewicht)
+// The cells' font for rows of that height: two units lower than the row, so that its letters
+// stand clear of both rules.
+TFont KfWSchrift(int zeilenhoehe, int gewicht)
 {
-    return TFont("Arial Narrow", hoehe, 0, 0, 0, gewicht, 0, 0, 0, 0, 1, 0, 0, 0);
+    return TFont("Arial Narrow", zeilenhoehe - 2, 0, 0, 0, gewicht, 0, 0, 0, 0, 1, 0, 0, 0);
 }
 
 // The form edition the sheet shows: 0, 1 or 2; an edition the form does not know reads as 0.

@@ -222,13 +222,13 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Traeger(44, 6, 8, Links, " 1. ", [](const LuDaten& d) { return int{d.b.TraegerL[0]}; }, Waermepumpe, " 1. "),
     LZ::Text(44, 7, 9, Links, " "), LZ::Symbol(44, 9, 10, {"Sum q", "L,WE1,E ", " x A", "N,L"}),
     LZ::Text(44, 12, 13, Links, " "),
-    LZ::Zahl(44, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return d.b.Q_LE_WRG; }, " kWh/a "),
+    LZ::Zahl(44, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LE_WRG); }, " kWh/a "),
 
     LZ::Text(45, 0, 4, Rechts, " Endenergie: "), LZ::Symbol(45, 4, 6, {" Q", "L,WE,E "}),
     LZ::Traeger(45, 6, 8, Links, " 2. ", [](const LuDaten& d) { return int{d.b.TraegerL[1]}; }, Heizregister, " 2. "),
     LZ::Text(45, 7, 9, Links, " "), LZ::Symbol(45, 9, 10, {"Sum q", "L,WE2,E ", " x A", "N,L"}),
     LZ::Text(45, 12, 13, Links, " "),
-    LZ::Zahl(45, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return d.b.Q_LE_Erzeuger; }, " kWh/a "),
+    LZ::Zahl(45, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LE_Erzeuger); }, " kWh/a "),
 
     LZ::Text(46, 0, 4, Mitte, "  "), LZ::Text(46, 4, 6, Mitte, "  "), LZ::Text(46, 6, 7, Links, " 3. "),
     LZ::Text(46, 7, 9, Links, "  "), LZ::Symbol(46, 9, 10, {"Sum q", "L,WE3,E ", " x A", "N,L"}),
@@ -237,7 +237,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(47, 0, 4, Rechts, "  "), LZ::Symbol(47, 4, 6, {" Q", "L,HE,E "}), LZ::Text(47, 6, 7, Links, "  "),
     LZ::Text(47, 7, 9, Links, " Strom "), LZ::Symbol(47, 9, 10, {"Sum q", "L,HE,E ", " x A", "N,L"}),
     LZ::Text(47, 12, 13, Links, " "),
-    LZ::Zahl(47, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return d.b.Q_L_HE; }, " kWh/a "),
+    LZ::Zahl(47, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_L_HE); }, " kWh/a "),
 
     LZ::Rechentext(48, 0, 16, Links, Tabellenhinweis),
 
@@ -245,7 +245,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(49, 6, 7, Links, " "), LZ::Text(49, 7, 9, Links, " "),
     LZ::Symbol(49, 9, 12, {" (q", "L,P ", " + q", "L,HE,P", ") x A", "N,L", "", ""}),
     LZ::Text(49, 12, 13, Links, " "),
-    LZ::Zahl(49, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return d.b.Q_LP; }, " kWh/a "),
+    LZ::Zahl(49, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LP); }, " kWh/a "),
 };
 
 // The rotated heads over the columns of the heat section and the symbols under them: text
@@ -285,7 +285,7 @@ void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
     Spaltenbreite[2] = 0.25 * w;
     for (size_t i : {5, 7, 9, 11, 13, 15}) Spaltenbreite[i] = 0.015 * w;
     for (size_t i : {8, 14}) Spaltenbreite[i] = 0.08 * w;
-    TabelleZeichnen(dc, 50, 16, 0);
+    TabelleZeichnen(dc, 50, 16, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) LueftungBlattInhaltZeichnen(dc);
 }
 
@@ -295,10 +295,12 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     const TBereichLA* b = AktBereichLA;
     if (!v || !b) return;
 
-    // The usable area of the ventilation area: both shares, whatever the division.
+    // The usable area of the ventilation area: both shares; in split mode 0 the first area
+    // stands for the whole building, so only its ventilated share.
     const double A = v->HeizwaermeQuelle == 2 ? v->A_N_Vorgabe : v->A_N;
+    const long double anteil = v->ModusLA == 0 ? 100.0L : static_cast<long double>(b->AnteilFlaeche);
     // An area not known (no usable area entered or computed) prints the fill text, as the overview does.
-    const double a_L = A >= 0.0 ? static_cast<double>(static_cast<long double>(A) * b->AnteilFlaeche * 0.01L * b->AnteilLueftung * 0.01L)
+    const double a_L = A >= 0.0 ? static_cast<double>(static_cast<long double>(A) * anteil * 0.01L * b->AnteilLueftung * 0.01L)
                                 : std::numeric_limits<double>::quiet_NaN();
     const LuDaten d{*v, *b, a_L, static_cast<int>(Bereichsanzahl(v->BereicheLA, v->ModusLA)), v->Anlagenverfahren == 1};
     Zellenschriften s;

@@ -18,6 +18,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
 
 using namespace anlagen;
@@ -43,7 +44,7 @@ void TDatenWindow::TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen)
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t c = 0; c < Trinkwasseranteile.size(); ++c) Spaltenbreite[c + 1] = Trinkwasseranteile[c] * u;
-    TabelleZeichnen(dc, 50, 19, 0);
+    TabelleZeichnen(dc, 50, 19, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) TrinkwassererwaermungTabelleZeichnen(dc);
 }
 
@@ -273,7 +274,10 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Z(13, 18, 38, Rechts, QVR_format("%2.1lf%s", b->q_TW_HE_P, kwhm2r.c_str()));
 
     // Annual totals.
-    const auto jahr = [&](int r, double wert) { Z(16, 18, r, Rechts, QVR_format("%1.0lf%s", wert, " kWh/a ")); };
+    // Annual totals are q times A_N: not computed while A_N is not.
+    const auto jahr = [&](int r, double wert) {
+        Z(16, 18, r, Rechts, QVR_format("%1.0lf%s", std::isfinite(a_N) ? wert : a_N, " kWh/a "));
+    };
     static constexpr const char* Summen[3] = {"TW,WE1,E ", "TW,WE2,E ", "TW,WE3,E "};
     for (int i = 0; i < 3; ++i) {
         const int r = 40 + i;

@@ -32,4 +32,14 @@ std::string NachRegel(double wert, double grenze, const char* fest, const char* 
 
 std::string Feld(const char* text, std::size_t n) { return std::string(text, strnlen(text, n)); }
 
+std::string PlzOrt(const std::string& plz, const std::string& ort)
+{
+    const auto bloss = [](const std::string& t) {
+        const size_t a = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, e - a + 1);
+    };
+    const std::string p = bloss(plz), o = bloss(ort);
+    return p.empty() || o.empty() ? p + o : p + " " + o;
+}
+
 } // namespace bauphysik

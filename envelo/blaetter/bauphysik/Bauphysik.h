@@ -20,5 +20,7 @@ std::string NachRegel(double wert, double grenze, const char* fest, const char* 
 // A fixed text field of a record up to its first zero (at most n bytes).
 std::string Feld(const char* text, std::size_t n);
 template <std::size_t N> std::string Feld(const char (&text)[N]) { return Feld(text, N); }
+// Postcode and town as an address line writes them: one blank between, none beside an empty one.
+std::string PlzOrt(const std::string& plz, const std::string& ort);
 
 } // namespace bauphysik

@@ -128,7 +128,7 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
         }
         kopfzeile[0] = " " + Feld(beschreibung.Spalte1[2]);
         kopfzeile[1] = " " + Feld(beschreibung.Spalte1[3]);
-        kopfzeile[2] = " " + Feld(beschreibung.Spalte1[4]) + "  " + Feld(beschreibung.Spalte1[5]);
+        kopfzeile[2] = " " + PlzOrt(Feld(beschreibung.Spalte1[4]), Feld(beschreibung.Spalte1[5]));
         // A text that does not stand whole in its cell even at the smallest size or wrapped
         // makes the row higher, by a row at a time up to three, as a wrapped cell needs.
         const TFont vorher = dc.GetFont();

@@ -98,7 +98,7 @@ void TDatenWindow::FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFe
         dc.SelectObject(kopf);
         schreiben(0, 1, 0, 2, 0, 1, " " + Feld(d.Spalte1[2]));
         schreiben(1, 3, 0, 2, 0, 1, " " + Feld(d.Spalte1[3]));
-        schreiben(3, 9, 0, 2, 0, 1, " " + Feld(d.Spalte1[4]) + "  " + Feld(d.Spalte1[5]));
+        schreiben(3, 9, 0, 2, 0, 1, " " + PlzOrt(Feld(d.Spalte1[4]), Feld(d.Spalte1[5])));
         dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
         schreiben(0, 1, 2, 2, 0, 1, " " + Feld(fenster->Name));
         dc.SelectObject(kopf);

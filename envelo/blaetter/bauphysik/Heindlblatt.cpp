@@ -159,7 +159,8 @@ void TDatenWindow::HeindlTabelleZeichnen(TDC& dc, int fall, int zeichnen)
     schlicht(R, B + 5, " o ");
     schlicht(R + 50, B + 5, " i ");
     {
-        const int y = Y + Rahmenhoehe - h;
+        // Its descenders two units above the frame's bottom rule.
+        const int y = Y + Rahmenhoehe - h - 2;
         int x = ix(X, y, " " + Programmtext(IDS_PB_AUSSEN_INNEN_STROM) + ", ");
         x = ix(x, y, DatacoreText(DatacoreTemperatur));
         x = sym(x, y, "J");

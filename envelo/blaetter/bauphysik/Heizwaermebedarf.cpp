@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 using namespace projektblatt;
@@ -454,6 +455,9 @@ void TDatenWindow::EnergiebilanzGrafikZeichnen(TDC& dc, int breite, int hoehe, i
             const int s = v->GueltigerVerfahrensindex();
             double werte[8] = {0, pj.Anteil[0][s], pj.Anteil[1][s], -pj.Anteil[5][s], pj.Anteil[2][s],
                                pj.Anteil[4][s], pj.Anteil[3][s], 100.0};
+            // Shares of a heating demand not computed are not computed either: no bar, "--".
+            if (!std::isfinite(v->Q_h[v->GueltigerJahreswertindex()]))
+                for (double& w : werte) w = std::numeric_limits<double>::quiet_NaN();
             BilanzBalkenZeichnen(dc, breite, hoehe, werte, 7, zeichnen);
         }
     }

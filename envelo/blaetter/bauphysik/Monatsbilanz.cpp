@@ -13,6 +13,7 @@
 #include "gdi/GdiObjects.h"
 #include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 
 #include <algorithm>
@@ -98,6 +99,11 @@ void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int)
     const TFont& tabelle = TextGroessen->Fonts[TBtTextGroessen::Tabelle];
     const std::string offset7718 = Ausgabetext(*v, IDS_PB_TRANSMISSIONSVERLUST);
     Formelspalten = 1u; // the labels' symbols
+    // A balance that could not start (nothing placed, no volume) computed no month: "--", not 0,0.
+    const bool gerechnet = CanStartEnEV(*v) == StartBereit;
+    const auto betrag = [gerechnet](double wert, const char* fest = "%3.1lf") {
+        return gerechnet ? Betrag(wert, fest) : std::string(NichtBerechnet);
+    };
     for (int haelfte = 0; haelfte < 2; ++haelfte) {
         const int r0 = haelfte * 13, m0 = haelfte * 6;
         const bool jahr = haelfte == 1;
@@ -109,25 +115,25 @@ void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int)
             TabellenzeileSchreiben(dc, r0 + r, 8, 1, a, fuellen);
         };
         zeile(0, "  ", [&](int m) { return " " + Monat(m) + " "; }, " " + Blatttext(IDS_PB_JAHR) + " ", true, 1);
-        zeile(1, " " + Blatttext(IDS_PB_AUSNUTZUNGSGRAD) + " ", [&](int m) { return Betrag(v->eta[m], "%3.2lf"); },
-              Betrag(v->eta_Mittel, "%3.2lf"), false, 0);
-        zeile(2, " " + Blatttext(IDS_PB_HEIZGRENZTEMPERATUR), [&](int m) { return Betrag(v->Theta_HG[m], "%2.1lf"); }, " ",
+        zeile(1, " " + Blatttext(IDS_PB_AUSNUTZUNGSGRAD) + " ", [&](int m) { return betrag(v->eta[m], "%3.2lf"); },
+              betrag(v->eta_Mittel, "%3.2lf"), false, 0);
+        zeile(2, " " + Blatttext(IDS_PB_HEIZGRENZTEMPERATUR), [&](int m) { return betrag(v->Theta_HG[m], "%2.1lf"); }, " ",
               false, 0);
-        zeile(3, " " + offset7718 + " Q_T ", [&](int m) { return Betrag(v->Q_T[m]); }, Betrag(v->Q_T[12]), false, 0);
-        zeile(4, " " + Blatttext(IDS_PB_LUEFTUNG) + " Q_V ", [&](int m) { return Betrag(v->Q_V[m]); }, Betrag(v->Q_V[12]),
+        zeile(3, " " + offset7718 + " Q_T ", [&](int m) { return betrag(v->Q_T[m]); }, betrag(v->Q_T[12]), false, 0);
+        zeile(4, " " + Blatttext(IDS_PB_LUEFTUNG) + " Q_V ", [&](int m) { return betrag(v->Q_V[m]); }, betrag(v->Q_V[12]),
               false, 0);
-        zeile(5, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " Delta Q_il ", [&](int m) { return Betrag(-v->Q_NA[m]); },
-              Betrag(v->Q_NA[v->GueltigerJahreswertindex()]), false, 0);
-        zeile(6, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Q_i ", [&](int m) { return Betrag(-v->Q_i_genutzt[m]); },
-              Betrag(-v->Q_i_genutzt[12]), false, 0);
+        zeile(5, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " Delta Q_il ", [&](int m) { return betrag(-v->Q_NA[m]); },
+              betrag(v->Q_NA[v->GueltigerJahreswertindex()]), false, 0);
+        zeile(6, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Q_i ", [&](int m) { return betrag(-v->Q_i_genutzt[m]); },
+              betrag(-v->Q_i_genutzt[12]), false, 0);
         zeile(7, " " + Blatttext(IDS_PB_SOLARE_GEWINNE) + " . . . ", [&](int) { return std::string(" "); }, " ", false, 0);
-        zeile(8, " . . . " + Blatttext(IDS_PB_DURCH_FENSTER) + " ", [&](int m) { return Betrag(-v->Q_S_Fenster_genutzt[m]); },
-              Betrag(-v->Q_S_Fenster_genutzt[12]), false, 0);
-        zeile(9, " . . . " + Blatttext(IDS_PB_DURCH_TWD) + " ", [&](int m) { return Betrag(-v->Q_S_TWD_genutzt[m]); },
-              Betrag(-v->Q_S_TWD_genutzt[12]), false, 0);
-        zeile(10, " . . . " + Blatttext(IDS_PB_OPAKER_BAUTEILE) + " ", [&](int m) { return Betrag(-v->Q_S_opak[m]); },
-              Betrag(-v->Q_S_opak[12]), false, 0);
-        zeile(11, " " + Blatttext(IDS_PB_HEIZWAERME) + " Q_h ", [&](int m) { return Betrag(v->Q_h[m]); }, Betrag(v->Q_h[12]),
+        zeile(8, " . . . " + Blatttext(IDS_PB_DURCH_FENSTER) + " ", [&](int m) { return betrag(-v->Q_S_Fenster_genutzt[m]); },
+              betrag(-v->Q_S_Fenster_genutzt[12]), false, 0);
+        zeile(9, " . . . " + Blatttext(IDS_PB_DURCH_TWD) + " ", [&](int m) { return betrag(-v->Q_S_TWD_genutzt[m]); },
+              betrag(-v->Q_S_TWD_genutzt[12]), false, 0);
+        zeile(10, " . . . " + Blatttext(IDS_PB_OPAKER_BAUTEILE) + " ", [&](int m) { return betrag(-v->Q_S_opak[m]); },
+              betrag(-v->Q_S_opak[12]), false, 0);
+        zeile(11, " " + Blatttext(IDS_PB_HEIZWAERME) + " Q_h ", [&](int m) { return betrag(v->Q_h[m]); }, betrag(v->Q_h[12]),
               true, 0);
     }
     Formelspalten = 0;

@@ -206,7 +206,7 @@ void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
         TabellenzeileSchreiben(dc, r, 5, spanne, links, 0);
     };
     const auto text = [](const char* z) { return " " + Feld(z, 50); };
-    const auto ort = [](const char* plz, const char* ort) { return " " + Feld(plz, 50) + "  " + Feld(ort, 50); };
+    const auto ort = [](const char* plz, const char* ort) { return " " + PlzOrt(Feld(plz, 50), Feld(ort, 50)); };
     // Postcode and town too wide for their line: on that line at a smaller size, or, too long
     // even so, on two lines from the middle of their row down, clear of the street above them
     // and of the next group three rows below. The lines step by one row, so a cell two rows

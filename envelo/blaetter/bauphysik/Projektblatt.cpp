@@ -206,7 +206,7 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int)
     const auto zeile = [&](int n) { return Feld(beschreibung.Spalte1[n], sizeof beschreibung.Spalte1[n]); };
     z.Zeile(Blatttext(IDS_PB_BAUVORHABEN), zeile(2));
     z.Folge(zeile(3));
-    z.Folge(zeile(4) + "  " + zeile(5));
+    z.Folge(bauphysik::PlzOrt(zeile(4), zeile(5)));
     z.Leer();
 
     const double code = v->Zusatzanforderung;
@@ -309,10 +309,14 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int)
     }
     if (!(k >= 9 && k <= 14)) {
         static constexpr UINT heizung[7] = {7821, 7825, 7824, 7822, 7823, 7826, 7827};
-        const int h = v->Sonderheizung;
+        // The heating areas' generators, where the plant editor rates them, say what the plant
+        // is; the settings' statements otherwise.
+        const THeizungsbefund befund = HeizungNachErzeugern(*v);
+        const int h = befund.Bekannt ? befund.Heizsystem : v->Sonderheizung;
         z.Zeile(Blatttext(IDS_PB_HEIZSYSTEM), h >= 0 && h <= 6 ? Blatttext(heizung[h]) : " ");
         if (h == 0) {
-            const int b = v->Kesselbrennstoff, l = v->Kesselleistung;
+            const int b = befund.Bekannt ? befund.Brennstoff : v->Kesselbrennstoff;
+            const int l = befund.Bekannt && befund.Leistung >= 0 ? befund.Leistung : v->Kesselleistung;
             z.Zeile(Blatttext(IDS_PB_HEIZKESSEL), b >= 0 && b <= 2 ? Blatttext(IDS_PB_BRENNSTOFF_ERSTER + static_cast<UINT>(b)) : " ");
             z.Folge(l >= 0 && l <= 2 ? Blatttext(IDS_PB_LEISTUNG_ERSTER + static_cast<UINT>(l)) : " ");
             z.Leer();

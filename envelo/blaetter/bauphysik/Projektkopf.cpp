@@ -56,7 +56,7 @@ void TDatenWindow::ProjektbeschreibungZeichnen(TDC& dc, int zeichnen)
     const TBeschreibung& d = Blattbeschreibung();
     ZellentextSetzen(0, QVR_format("%s%s", " ", Feld(d.Spalte1[2]).c_str()));
     ZellentextSetzen(1, QVR_format("%s", Feld(d.Spalte1[3]).c_str()));
-    ZellentextSetzen(2, QVR_format("%s%s%s", Feld(d.Spalte1[4]).c_str(), "  ", Feld(d.Spalte1[5]).c_str()));
+    ZellentextSetzen(2, PlzOrt(Feld(d.Spalte1[4]), Feld(d.Spalte1[5])));
     static constexpr int links[3] = {0, 0, 0};
     TabellenzeileSchreiben(dc, 0, 3, 2, links, 1);
     TabellenrahmenOhneLetzteZeile(dc);

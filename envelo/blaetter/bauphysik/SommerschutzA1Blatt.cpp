@@ -155,7 +155,7 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
         sw::Formel(*this, dc, 0, 8, summe + 2,
-              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = ", raum->S));
+              QVR_format("%s%4.*lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = ", sw::Stellen(*raum), raum->S));
     }
 
     sw::Rahmen(*this, dc, 5, summe + 1);
@@ -184,7 +184,8 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     const TFont alt = dc.GetFont();
     const TSWRaum& r = *raum;
     const bool a1 = sw::EntwurfA1(Projekt);
-    const auto wert = [](double z) { return QVR_format("%4.3lf", z); };
+    const int stellen = sw::Stellen(r);
+    const auto wert = [stellen](double z) { return QVR_format("%4.*lf", stellen, z); };
 
     dc.SelectObject(sw::Fett());
     sw::Formel(*this, dc, 0, 8, 1, a1 ? " Sonneneintrags-H\xF6" "chstwert S_max " : " Sonneneintrags-H\xF6" "chstwert S_zul ");
@@ -239,7 +240,7 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
                                         : " Bedingung S <= S_max ist erf\xFCllt, da ")
                                : (ueber ? " Bedingung S <= S_zul ist nicht erf\xFCllt, da "
                                         : " Bedingung S <= S_zul ist erf\xFCllt, da ");
-    sw::Formel(*this, dc, 0, 8, 12, QVR_format("%s%4.3lf%s%4.3lf", bedingung, r.S, ueber ? " > " : " <= ", r.S_zul));
+    sw::Formel(*this, dc, 0, 8, 12, QVR_format("%s%4.*lf%s%4.*lf", bedingung, stellen, r.S, ueber ? " > " : " <= ", stellen, r.S_zul));
     const char* urteil = a1 ? (r.Erfuellt ? "' nach E DIN 4108-2/A1:2002-02 sind erf\xFCllt "
                                           : "' nach E DIN 4108-2/A1:2002-02 sind nicht erf\xFCllt ")
                             : (r.Erfuellt ? "' nach DIN 4108-2:2003-07 sind erf\xFCllt "

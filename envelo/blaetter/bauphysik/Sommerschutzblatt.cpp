@@ -11,6 +11,7 @@
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/Sommerschutzzellen.h"
+#include "blaetter/bauphysik/ZusatzanforderungenIds.h"
 
 #include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
@@ -27,6 +28,13 @@ void TDatenWindow::SommerschutzTitelZeichnen(TDC& dc, int zeichnen)
     AktBlock.Seitenfunktion = "SommerschutzTitelZeichnen";
     QVR_snprintf(Titeltext.data(), Titeltext.size(), "%s", "\n Sommerlicher W\xE4rmeschutz nach DIN 4108-2:2001-03 \n");
     TitelblockZeichnen(dc, Titeltext.data(), zeichnen);
+}
+
+void TDatenWindow::SommerschutzOhneRaumZeichnen(TDC& dc, int zeichnen)
+{
+    AktBlock.Seitenfunktion = "SommerschutzOhneRaumZeichnen";
+    Blocktext = "\n" + bauphysik::Programmtext(IDS_ZA_SW_OHNE_RAUM) + "\n";
+    TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
 }
 
 // --- project and summer load ---
@@ -131,7 +139,8 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
         sw::Formel(*this, dc, 0, 8, summe + 2,
-              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ", raum->S));
+              QVR_format("%s%4.*lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ",
+                         sw::Stellen(*raum), raum->S));
     }
 
     sw::Rahmen(*this, dc, h + 1, summe + 1);
@@ -158,7 +167,8 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     if (!raum || sw::OhneAufbau(*this, dc, *raum)) return;
     const TFont alt = dc.GetFont();
     const TSWRaum& r = *raum;
-    const auto wert = [](double z) { return QVR_format("%4.3lf", z); };
+    const int stellen = sw::Stellen(r);
+    const auto wert = [stellen](double z) { return QVR_format("%4.*lf", stellen, z); };
     const auto zuschlag = [&](int i) { return wert(r.Zuschlaege[i]); };
 
     dc.SelectObject(sw::Fett());
@@ -166,7 +176,7 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     dc.SelectObject(sw::Normal());
     sw::Zelle(*this, dc, 0, 2, 2, " Basiswert ");
     sw::Zelle(*this, dc, 2, 5, 2, "  ");
-    sw::Zelle(*this, dc, 5, 6, 2, " 0,180 ", sw::Rechts);
+    sw::Zelle(*this, dc, 5, 6, 2, " " + wert(0.18) + " ", sw::Rechts);
     sw::Zelle(*this, dc, 0, 2, 3, " Zuschlagswerte f\xFCr ");
     sw::Zelle(*this, dc, 2, 5, 3, "  ");
     sw::Zelle(*this, dc, 5, 8, 3, "  ");
@@ -205,9 +215,9 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     dc.SelectObject(sw::Fett());
     const bool ueber = r.S > r.S_zul;
     sw::Formel(*this, dc, 0, 8, 13,
-          QVR_format("%s%4.3lf%s%4.3lf",
+          QVR_format("%s%4.*lf%s%4.*lf",
                      ueber ? " Bedingung S <= S_max ist nicht erf\xFCllt, da " : " Bedingung S <= S_max ist erf\xFCllt, da ",
-                     r.S, ueber ? " > " : " <= ", r.S_zul));
+                     stellen, r.S, ueber ? " > " : " <= ", stellen, r.S_zul));
     sw::Zelle(*this, dc, 0, 8, 15,
           " Die Anforderungen f\xFCr den Raum '" + bauphysik::Feld(r.Name) +
               (r.Erfuellt ? "' nach DIN 4108-2:2001-03 sind erf\xFCllt. " : "' nach DIN 4108-2:2001-03 sind nicht erf\xFCllt. "));

@@ -6,8 +6,10 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "model/TSWFenster.h"
+#include "toolbelt/Numerik.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sommerschutz {
 
@@ -152,6 +154,22 @@ void GenauesVerfahrenZeichnen(TDatenWindow& w, TDC& dc, const TSWRaum& raum)
                                ? "' sind nach einem genaueren Berechnungsverfahren erf\xFCllt. "
                                : "' sind nach einem genaueren Berechnungsverfahren nicht erf\xFCllt. ";
     Zelle(w, dc, 0, 8, 0, " Die Anforderungen f\xFCr den Raum '" + bauphysik::Feld(raum.Name) + ergebnis);
+}
+
+int Stellen(const TSWRaum& raum)
+{
+    const int n = EntscheidendeStellen(raum.S, raum.S_zul, 3);
+    if (!std::isfinite(raum.S_zul)) return n;
+    // The base value is what the supplements leave of the sum.
+    double zuschlaege = 0.0;
+    for (const double z : raum.Zuschlaege) zuschlaege += z;
+    const double basis = raum.S_zul - zuschlaege;
+    for (int k = n; k < 5; ++k) {
+        double gedruckt = qvr_round(basis, k);
+        for (const double z : raum.Zuschlaege) gedruckt += qvr_round(z, k);
+        if (std::fabs(gedruckt - qvr_round(raum.S_zul, k)) < 0.5 * std::pow(10.0, -k - 2)) return k;
+    }
+    return 5;
 }
 
 bool OhneAufbau(TDatenWindow& w, TDC& dc, const TSWRaum& raum)

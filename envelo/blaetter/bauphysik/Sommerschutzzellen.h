@@ -78,6 +78,12 @@ void GenauesVerfahrenZeichnen(TDatenWindow& w, TDC& dc, const TSWRaum& raum);
 // not apply, the missing-data line when its data are missing; true when one was drawn.
 bool OhneAufbau(TDatenWindow& w, TDC& dc, const TSWRaum& raum);
 
+// The decimals of S, its permitted value and the supplements that build it: at least three,
+// more where S and its limit agree at three (so that "0,1051 > 0,1050" shows why the room
+// fails), and more, up to five, while the printed base value and supplements do not add up
+// to the printed sum.
+int Stellen(const TSWRaum& raum);
+
 inline constexpr const char* FehlendeDaten =
     " Fehlende Daten: Nachweis kann f\xFCr diesen Raum nicht gef\xFChrt werden!";
 inline constexpr const char* OhneDIN = "Der Nachweis f\xFCr den Raum kann nicht nach DIN 4108-2 gef\xFChrt werden.";

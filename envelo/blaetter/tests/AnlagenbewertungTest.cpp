@@ -387,6 +387,29 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsCarriersPrintThePrimaryEnergyThey
     EXPECT_EQ(std::stol(zahl), std::lround(V->Traeger_QP[0]));
 }
 
+// With an entered e_P no area computes carriers, final or auxiliary energy: the overview prints
+// "--" for them and the proof's primary energy Q_P = e_P (Q_h + Q_tw), never 0 beside its q_P.
+TEST_F(TAnlagenbewertungTest, TheOverviewOfAnEnteredFactorShowsTheProofsPrimaryEnergy)
+{
+    V->Anlagenverfahren = 5;
+    V->eP_Vorgabe = 2.5;
+    (void)ProjektNeuBerechnen(*V);
+    const int k = V->GueltigerVerfahrensindex();
+    ASSERT_TRUE(std::isfinite(V->Q_P[k]));
+    ASSERT_GT(V->Q_P[k], 0.0);
+    TRecordingDC dc;
+    Uebersicht(dc);
+    for (int r : {46, 47, 48}) {
+        EXPECT_EQ(CellText(dc, 7, r), "--") << r;
+        EXPECT_EQ(CellText(dc, 11, r), "--") << r;
+    }
+    EXPECT_EQ(CellText(dc, 7, 50), "--");  // Q_HE,E
+    EXPECT_EQ(CellText(dc, 11, 50), "--"); // Q_HE,P
+    EXPECT_EQ(CellText(dc, 7, 53), "--");  // Q_E
+    EXPECT_EQ(CellText(dc, 11, 55), QVR_format("%1.0lf", V->Q_P[k])); // Q_P
+    EXPECT_EQ(CellText(dc, 11, 60), QVR_format("%3.2lf", 2.5));         // e_P
+}
+
 // The plant's texts as long as their records hold, in the printed row height: every one stays
 // inside its cell (wrapped, broken after a hyphen, at a smaller size at need), and a
 // generator's name runs on over the columns of the unused generators after it.
@@ -750,7 +773,8 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsAreTitledAndScaledByBothShares)
         const char *titel, *strang, *a_N;
     };
     const Fall faelle[] = {
-        {0, 0, 40.0, " L\xDC" "FTUNG", " Strang Nr. 1", "40,00"},
+        // Mode 0: the first area stands for the whole building, 200 m2 x 50 % ventilated.
+        {0, 0, 40.0, " L\xDC" "FTUNG", " Strang Nr. 1", "100,00"},
         {1, 0, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "40,00"},
         {2, 2, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "20,00"},
         {1, 0, 0.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 0,0% ", " Strang Nr. 2 von 3 ", "0,00"},
@@ -997,6 +1021,36 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForWantOfItsTablesNamesThem)
     V->e_P[0] = V->e_P[1] = 1.3;
     EXPECT_FALSE(genannt());
     V->BilanzZusatz.FehlendeTabellen.clear();
+}
+
+// An expenditure factor not computed because the areas do not rate the building: the sheet
+// says what they lack under its title (each cause the plant calculation named), together
+// with the tables where some are missing too.
+TEST_F(TAnlagenbewertungTest, AFactorNotComputedForAreasThatDoNotRateTheBuildingNamesWhatTheyLack)
+{
+    V->Anlagenverfahren = 2;
+    V->MitHA = V->MitTWW = 1;
+    const auto text = [&] {
+        TRecordingDC lauf;
+        Seitenlauf(lauf, 0);
+        std::string alles;
+        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        return alles;
+    };
+    const std::string satz = "F\xfcr die Anlagenbewertung fehlt: ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf); "
+                             "ein Energietr\xe4ger, der zum Erzeuger passt.";
+    V->e_P[0] = V->e_P[1] = std::nan("");
+    V->BilanzZusatz.Anlagenmaengel = {"ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf)",
+                                      "ein Energietr\xe4ger, der zum Erzeuger passt"};
+    EXPECT_NE(text().find(satz), std::string::npos) << text();
+    V->BilanzZusatz.FehlendeTabellen = {"C2_1"};
+    const std::string beide = text();
+    EXPECT_NE(beide.find(satz), std::string::npos);
+    EXPECT_NE(beide.find("Normtabelle ohne Werte"), std::string::npos);
+    V->e_P[0] = V->e_P[1] = 1.3;
+    EXPECT_EQ(text().find("Anlagenbewertung fehlt"), std::string::npos);
+    V->BilanzZusatz.FehlendeTabellen.clear();
+    V->BilanzZusatz.Anlagenmaengel.clear();
 }
 
 TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)

@@ -129,7 +129,12 @@ protected:
     static std::string TextIn(const TRecordingDC& dc, const TRect& r)
     {
         for (const auto& x : dc.Records())
-            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect == r) return x.Prim.Text.Raw;
+            // A line's box starts at the cell's top and spans its width; it may lose the font's
+            // leading at its foot, so that the letters stand centred.
+            if (const TRect& d = x.Prim.Text.DrawTextRect; x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText &&
+                                                           d.left == r.left && d.top == r.top && d.right == r.right &&
+                                                           d.bottom <= r.bottom)
+                return x.Prim.Text.Raw;
         return "<none>";
     }
     // The texts drawn inside the rectangle, in their order, joined by one blank.

@@ -194,6 +194,32 @@ TEST_F(TBlattfenster, AfterPrintingTheWindowShowsItsPageAndTheStatusBarSaysIt)
     EXPECT_EQ(Seitenfeld(), seite3);
 }
 
+// A sheet opened from the main menu takes the keys from the window that had them: Ctrl+F4
+// closes it at once, without a click into it first.
+TEST_F(TBlattfenster, ASheetOpenedFromTheMenuTakesTheKeys)
+{
+    QWidget* fenster = Rahmen()->GetWidget()->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    Zustand().ProjektFenster->BringWindowToTop();
+    Dialog().ChildWithId(IDC_NACHWEISE)->GetWidget()->setFocus();
+    ProcessPendingEvents();
+    Dialoge->Dialog([](TWindow& d) { d.SendMessage(WM_COMMAND, IDOK); });
+    Rahmen()->SendMessage(WM_COMMAND, CM_NACHWEISE);
+    ProcessPendingEvents();
+    auto* w = dynamic_cast<TDatenWindow*>(Fensterverzeichnis().Waermeschutznachweis.Fenster);
+    ASSERT_NE(w, nullptr) << ::testing::PrintToString(BoxTexte());
+    // The selection dialog has closed; the desktop gives the main window back its activation.
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QWidget* tasten = QApplication::focusWidget();
+    ASSERT_NE(tasten, nullptr) << "no widget takes the keys";
+    EXPECT_TRUE(w->GetWidget()->isAncestorOf(tasten));
+    QTest::keyClick(tasten, Qt::Key_F4, Qt::ControlModifier);
+    ProcessPendingEvents();
+    EXPECT_FALSE(Fensterverzeichnis().Waermeschutznachweis.Offen);
+}
+
 // Printed, the sheet has the keyboard again, as before the print dialog and the run's own
 // dialog took it: Ctrl+F4 right after printing closes it, without a click into it first.
 TEST_F(TBlattfenster, CtrlF4RightAfterPrintingClosesTheSheet)

@@ -115,7 +115,12 @@ protected:
     static std::string TextIn(const TRecordingDC& dc, const TRect& r)
     {
         for (const auto& x : dc.Records())
-            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect == r) return x.Prim.Text.Raw;
+            // A line's box starts at the cell's top and spans its width; it may lose the font's
+            // leading at its foot, so that the letters stand centred.
+            if (const TRect& d = x.Prim.Text.DrawTextRect; x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText &&
+                                                           d.left == r.left && d.top == r.top && d.right == r.right &&
+                                                           d.bottom <= r.bottom)
+                return x.Prim.Text.Raw;
         return "<none>";
     }
     // What the cell shows, in the notation of the sheet's sources: the pieces drawn inside it
@@ -396,13 +401,13 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
 
 // --- the band over the project sheets ---
 
-TEST_F(TFensterblattTest, TheBandJoinsPostcodeAndTownWithTwoBlanks)
+TEST_F(TFensterblattTest, TheBandJoinsPostcodeAndTownWithOneBlank)
 {
     const struct {
         const char* plz;
         const char* ort;
         const char* zelle;
-    } faelle[] = {{"12345", "", "12345  "}, {"", "Stadt", "  Stadt"}, {"12345", "Stadt", "12345  Stadt"}};
+    } faelle[] = {{"12345", "", "12345"}, {"", "Stadt", "Stadt"}, {"12345", "Stadt", "12345 Stadt"}, {" 12345 ", " Stadt", "12345 Stadt"}};
     for (const auto& f : faelle) {
         Beschreibung({{2, "Haus"}, {3, "Weg 1"}, {4, f.plz}, {5, f.ort}});
         TRecordingDC dc;

@@ -24,11 +24,13 @@
 #include "model/TSWRaum.h"
 #include "balance/TEnergiebilanz.h"
 #include "owl/Printing.h"
+#include "gdi/TPrintDC.h"
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 #include "shell/TBauphysPrintout.h"
 #include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
+#include "support/Testbauteile.h"
 #include "win/Profile.h"
 
 #include <QImage>
@@ -98,6 +100,58 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
+    // Every page of the sheet as the sheet window's printout puts it on the paper of the PDF
+    // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper
+    // gives them; each finding as "sheet, page n: what". LAYOUT_BILDER names a folder for the
+    // PDF of the printout, to look at its pages.
+    static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt, bool ausweis = false,
+                                                    std::vector<std::string>* seitentexte = nullptr)
+    {
+        std::vector<std::string> b;
+        w.BloeckeErfassen();
+        w.SeitenUmbrechen();
+        const int seiten = w.Text->Seitenanzahl;
+        const TSize papier(4488, 6543); // [device pixels]
+        const auto ausdruck = [&]() -> std::unique_ptr<TBauphysPrintout> {
+            if (ausweis) return std::make_unique<TWBAusweisPrintOut>(nullptr, blatt.c_str(), &w, true);
+            return std::make_unique<TBauphysPrintout>(nullptr, blatt.c_str(), &w, true);
+        };
+        const std::unique_ptr<TBauphysPrintout> druck = ausdruck();
+        for (int seite = 1; seite <= seiten; ++seite) {
+            auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+            const gdi::TRecordingBackend& aufnahme = *geraet;
+            TPrintDC dc(std::move(geraet));
+            druck->SetPrintParams(&dc, papier);
+            TRect r(0, 0, papier.cx, papier.cy);
+            dc.SaveDC();
+            druck->PrintPage(seite, r, 0);
+            dc.RestoreDC();
+            druck->SetPrintParams(nullptr, TSize());
+            // The printable area as the page maps it; the certificate's band fills the paper.
+            const double sx = double(papier.cx) / w.Text->Seitenbreite, sy = double(papier.cy) / w.Text->Seitenhoehe;
+            const TRect rahmen = ausweis ? TRect(0, 0, papier.cx, papier.cy)
+                                         : TRect(int(w.Druckbereich.left * sx), int(w.Druckbereich.top * sy),
+                                                 int(std::ceil(w.Druckbereich.right * sx)), int(std::ceil(w.Druckbereich.bottom * sy)));
+            if (seitentexte) {
+                std::string t;
+                for (const gdi::TRecord& r : aufnahme.Kept)
+                    if (r.Prim.Kind == gdi::TKind::Text) t += r.Prim.Text.Utf8 + "\n";
+                seitentexte->push_back(t);
+            }
+            for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
+                b.push_back(blatt + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
+        }
+        w.Text->SichtbareSeite = 0;
+        w.Text->ScrollPosition = 0;
+        if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+            TPrinter drucker;
+            const std::unique_ptr<TBauphysPrintout> pdf = ausdruck();
+            drucker.PrintToPdf(*pdf, std::string(ablage) + "/" + blatt + ".pdf");
+            w.Text->SichtbareSeite = 0;
+            w.Text->ScrollPosition = 0;
+        }
+        return b;
+    }
     // A summer room of each edition with two windows, one behind a shading, computed; and a
     // ventilation plant (a heat pump behind a heat exchanger with an air heater) for the
     // plant sheet's ventilation pages.
@@ -139,7 +193,7 @@ protected:
     }
     // Every sheet kind opened over the variant's first component and window type, every page
     // put through the check; its findings, closing the sheets.
-    std::vector<std::string> AlleBefunde()
+    std::vector<std::string> AlleBefunde(bool gedruckt = false)
     {
         SommerUndLueftung();
         TRBauteil* typ = ProjektBauteil();
@@ -184,7 +238,7 @@ protected:
                 befunde.push_back(name + " did not open");
                 continue;
             }
-            for (const std::string& b : Befunde(*w, name)) befunde.push_back(b);
+            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name) : Befunde(*w, name)) befunde.push_back(b);
         }
         for (const auto& [name, fensterzeiger] : blaetter)
             if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
@@ -206,6 +260,71 @@ TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 {
     const std::vector<std::string> befunde = AlleBefunde();
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// The same pages as the sheet window's printout prints them.
+TEST_F(TLayoutTest, EveryPageOfEverySheetKindAsPrintedKeepsItsTextsInsideTheirBoxes)
+{
+    const std::vector<std::string> befunde = AlleBefunde(true);
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// A timber-frame wall with a vapour-tight board outside: its condensate falls at one plane
+// and does not dry out, so that its component sheet and its moisture proof carry the Glaser
+// diagram with the fractions of the flux densities and the verdict. Both as printed.
+TEST_F(TLayoutTest, TheCondensingWallsComponentAndMoisturePagesAsPrintedKeepTheirFractionsClear)
+{
+    const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
+        TBaustoff b = testbau::Baustoff(d, lambda, 600, 1000, 1, nummer, 2);
+        b.MuMin = b.MuMax = mu;
+        return b;
+    };
+    auto* typ = new TRBauteil();
+    auto* teil = new TEinfachBauteil(testbau::Bereich({stoff(12.5, 0.25, 8, 1), stoff(140, 0.04, 1, 2), stoff(22, 0.13, 1000, 3)}));
+    teil->Eingabeart = 0;
+    teil->Nummer = 0;
+    typ->Bereiche.Flush();
+    typ->Bereiche.Add(teil);
+    image::SetField(typ->Name, "Holzst\xe4nderwand");
+    V().BauteilNeu(typ);
+    (void)ProjektNeuBerechnen(V());
+    ASSERT_EQ(teil->Taupunkt.Fall, 3) << "condensate at one plane";
+    ASSERT_NE(teil->Diffusion.Meldungen[0], 0) << "it does not dry out";
+    const int nr[400] = {typ->Nummer};
+    const int fnr[400] = {};
+    std::vector<std::string> befunde;
+    for (const auto& [name, fenster] :
+         {std::pair<std::string, TWindow*>{"condensing wall's component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr)},
+          {"condensing wall's moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 0, nr, fnr)}}) {
+        auto* w = dynamic_cast<TDatenWindow*>(fenster);
+        ASSERT_NE(w, nullptr) << name;
+        for (const std::string& b : BefundeGedruckt(*w, name)) befunde.push_back(b);
+        w->Destroy();
+        delete w;
+    }
+    ProcessPendingEvents();
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// A summer sheet of either edition printed for a project without a room of that edition is
+// one page that says why it shows no room, in one line under its title.
+TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
+{
+    ASSERT_EQ(V().SWRaeume2001.GetItemsInContainer(), 0u);
+    ASSERT_EQ(V().SWRaeume2003.GetItemsInContainer(), 0u);
+    for (const auto& [art, name] : {std::pair{BlattSW, "summer sheet"}, std::pair{BlattSWA1, "summer sheet annex 1"}}) {
+        SCOPED_TRACE(name);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "E", art));
+        ASSERT_NE(w, nullptr);
+        std::vector<std::string> seiten;
+        const std::vector<std::string> befunde = BefundeGedruckt(*w, name, false, &seiten);
+        EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_NE(seiten[0].find("ist kein Raum definiert."), std::string::npos) << seiten[0];
+        w->Destroy();
+        delete w;
+    }
+    ProcessPendingEvents();
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }

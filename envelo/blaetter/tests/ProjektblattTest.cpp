@@ -708,6 +708,23 @@ TEST_F(TProjektblattTest, TheMonthlyTableOfAComputedBalanceShowsEachMonthsFigure
     for (const std::string& t : Texte(dc)) EXPECT_EQ(t.find("--"), std::string::npos) << t;
 }
 
+// A balance that cannot start (the volume of an empty project missing) computed no month: every
+// month and the year print "--", never the 0,0 the cleared results hold.
+TEST_F(TProjektblattTest, TheMonthlyTableOfABalanceThatCannotStartShowsNoFigure)
+{
+    V->Gebaeudevolumen.Flush(1);
+    V->V_e = 0.0;
+    ProjektNeuBerechnen(*V);
+    ASSERT_NE(CanStartEnEV(*V), StartBereit);
+    TRecordingDC dc(TSize(891, 1260));
+    Block();
+    W->MonatsbilanzTabelleZeichnen(dc, 1);
+    for (int zeile : {1, 3, 4, 6, 11})
+        for (int m = 0; m < 12; ++m)
+            EXPECT_EQ(Zelle(dc, (m / 6) * 13 + zeile, m % 6 + 1), " -- ") << "row " << zeile << ", month " << m + 1;
+    EXPECT_EQ(Zelle(dc, 13 + 11, 7), " -- ");
+}
+
 TEST_F(TProjektblattTest, TheSampleProjectsSheetDrawsAsReviewedAndRenders)
 {
     ASSERT_EQ(WelcherNachweisEnEV(*V), 0);

@@ -364,8 +364,8 @@ TEST_F(TSeitenlistenTest, ComponentPagesFollowTheSectionAndWindowPagesTheSheet)
     while (typ->AnzahlBereiche() > 1) typ->FlaechenanteilLoeschen(typ->AnzahlBereiche() - 1);
     teil = *typ->Bereiche.begin();
     const TEinfachBauteil urbild(*teil);
-    const std::vector<std::string> feuchte = {"PaintGlaser", "OberflaechentauwasserZeichnen",
-                                              "TauwasserbewertungZeichnen"};
+    const std::vector<std::string> feuchte = {"PaintGlaser", "TauwasserbewertungZeichnen",
+                                              "OberflaechentauwasserZeichnen"};
     const struct
     {
         const char* fall;
@@ -378,8 +378,9 @@ TEST_F(TSeitenlistenTest, ComponentPagesFollowTheSectionAndWindowPagesTheSheet)
              t.FeuchteschutzErfuellt = 0;
              t.RollladenkastenPruefung = 0;
          },
+         // The verdict right after the diagram and its calculation, before the surface limits.
          {"BauteilDatenblattZeichnen", "BauteilGrafikZeichnen", "SchichtenTabelleZeichnen", "PaintGlaser",
-          "OberflaechentauwasserZeichnen", "TauwasserbewertungZeichnen"}},
+          "TauwasserbewertungZeichnen", "OberflaechentauwasserZeichnen"}},
         {"fixed U-value",
          [](TEinfachBauteil& t) {
              t.Eingabeart = 1;
@@ -1010,7 +1011,7 @@ TEST_F(TSeitenlistenTest, TheCoverNamesTheBuildingsStreetAndTown)
         return std::string();
     };
     EXPECT_NE(zeile("Lindenweg 7").find("Stra\xC3\x9F" "e"), std::string::npos) << zeile("Lindenweg 7");
-    EXPECT_NE(zeile("12345  Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
+    EXPECT_NE(zeile("12345 Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
     Schliessen(w);
 }
 
@@ -1157,7 +1158,7 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
                 EXPECT_EQ(ueber, f.urteil == UrteilNichtErfuellt);
                 // "<=" drawn as the relation sign of the Symbol face.
                 const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " \xE2\x89\xA4 ") + Deutsch(r->S_zul, 3);
-                EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich;
+                EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich << "\n" << sommer;
             }
             Schliessen(s);
         }

@@ -314,6 +314,28 @@ TEST_F(TSommerschutzblattTest, TheConditionComparesSAndTheVerdictFollowsTheFlag)
         const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
         EXPECT_EQ(In(z, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,126 > 0,125");
         EXPECT_NE(In(z, zeile + 2, 0).find("sind nicht erf\xFCllt"), std::string::npos);
+        // Equal at three places: the figures take the place that decides, the sum included.
+        r.S = 0.12512;
+        const TZellen knapp = Zellen(spaeter, Smax(spaeter), &r);
+        EXPECT_EQ(In(knapp, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,1251 > 0,1250");
+        EXPECT_EQ(In(knapp, zeile - 2, 5), "0,1250");
+    }
+}
+
+// Supplements whose rounded figures would not add up to the rounded sum are printed with the
+// place they need: 3 x 0,0344 = 0,1032, where three places give 3 x 0,034 under 0,103.
+TEST_F(TSommerschutzblattTest, TheSupplementsAddUpToTheirPrintedSum)
+{
+    for (bool spaeter : {false, true}) {
+        SCOPED_TRACE(spaeter);
+        TSWRaum& r = Raum(spaeter, {{2.0}});
+        std::fill(std::begin(r.Zuschlaege), std::end(r.Zuschlaege), 0.0);
+        for (int i = 0; i < 3; ++i) r.Zuschlaege[i] = 0.0344;
+        r.S_zul = (spaeter ? 0.0 : 0.18) + 3 * 0.0344;
+        r.S = 0.05;
+        const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(In(z, 4 + i, 5), "0,0344") << i;
+        EXPECT_EQ(In(z, spaeter ? 10 : 11, 5), spaeter ? "0,1032" : "0,2832");
     }
 }
 
@@ -358,11 +380,11 @@ TEST_F(TSommerschutzblattTest, RoomsWithoutAProofOrWithoutDataShowNoBuildUp)
         SCOPED_TRACE(spaeter);
         TSWRaum& r = Raum(spaeter, {{2.0}, {3.0}});
         ASSERT_GT(r.S_zul, 0.0);
-        // Missing data: the calculation keeps S_max and sets the fulfilled flag.
+        // Missing data: the calculation keeps S_max, and the room is not met.
         (spaeter ? r.A_G : r.A_HF) = 0.0;
         Berechnen(r, spaeter);
         ASSERT_EQ(r.S, -1.0);
-        ASSERT_EQ(r.Erfuellt, 1);
+        ASSERT_EQ(r.Erfuellt, 0);
         TZellen z = Zellen(spaeter, Smax(spaeter), &r);
         EXPECT_EQ(Blatt(spaeter).AnzahlZeilen, 16);
         EXPECT_EQ(z.size(), 1u);
@@ -396,21 +418,30 @@ TEST_F(TSommerschutzblattTest, RoomsWithoutAProofOrWithoutDataShowNoBuildUp)
     }
 }
 
-// Rows of the room and window table: none, one and eight windows in both editions.
+// Rows of the room and window table: one and eight windows in both editions; a room without
+// a window proves nothing and shows the missing-data line, never S = 0,000.
 TEST_F(TSommerschutzblattTest, TheWindowTableGrowsByTwoRowsPerWindow)
 {
     struct Fall {
         bool spaeter;
         int fenster, zeilen, summe, s;
-    } faelle[] = {{false, 0, 10, 6, 8}, {true, 0, 10, 7, 9}, {false, 8, 26, 22, 24}, {true, 8, 26, 23, 25}};
+    } faelle[] = {{false, 0, 10, 6, 8}, {true, 0, 10, 7, 9}, {false, 1, 12, 8, 10}, {true, 1, 12, 9, 11},
+                  {false, 8, 26, 22, 24}, {true, 8, 26, 23, 25}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.spaeter << " " << f.fenster);
         TSWRaum& r = Raum(f.spaeter, std::vector<TFensterDaten>(static_cast<size_t>(f.fenster), TFensterDaten{1.0}));
         const TZellen z = Zellen(f.spaeter, Tabelle(f.spaeter), &r);
         EXPECT_EQ(Blatt(f.spaeter).AnzahlZeilen, f.zeilen);
+        if (f.fenster == 0) {
+            EXPECT_EQ(r.S, -1.0);
+            EXPECT_EQ(r.Erfuellt, 0);
+            EXPECT_EQ(In(z, f.spaeter ? 4 : 3, 0), " Fehlende Daten: Nachweis kann f\xFCr diesen Raum nicht gef\xFChrt werden!");
+            EXPECT_FALSE(Hat(z, "Sonneneintragskennwert"));
+            continue;
+        }
         EXPECT_EQ(In(z, f.summe, 0), " Summe");
-        EXPECT_EQ(In(z, f.summe, 4), f.fenster ? "8,00 m\xB2 " : "0,00 m\xB2 ");
-        const std::string s = f.fenster == 0 ? "0,000" : QVR_format("%4.3lf", r.S);
+        EXPECT_EQ(In(z, f.summe, 4), QVR_format("%3.2lf m\xB2 ", f.fenster * 1.0));
+        const std::string s = QVR_format("%4.3lf", r.S);
         EXPECT_EQ(In(z, f.s, 0),
                   (f.spaeter ? " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = "
                              : " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ") + s);
@@ -530,10 +561,11 @@ TEST_F(TSommerschutzblattTest, PagesTitleAndCaption)
     std::vector<int> seiten;
     for (int i = 2; i < w.Blockanzahl; ++i) seiten.push_back(w.Bloecke[i].Seite);
     EXPECT_EQ(seiten, (std::vector<int>{1, 1, 1, 2, 2, 2}));
+    // Without a room: the title and the line that says why.
     V().SWRaeume2003.Flush();
     w.BloeckeErfassen();
     w.SeitenUmbrechen();
-    EXPECT_EQ(w.Blockanzahl, 2);
+    EXPECT_EQ(w.Blockanzahl, 3);
 }
 
 // The main menu's commands open the real sheets once each, and refuse an empty room group.

@@ -27,6 +27,7 @@
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
 #include "owl/Menus.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/Profile.h"
 
 #include <cstdio>
@@ -699,6 +700,43 @@ TEST_F(TSommer, TheOptimiserShowsTheMeansAndWritesTheChosenKind)
         EXPECT_STREQ(w->Sonnenschutz, "Ohne Sonnenschutzvorrichtungen");
     }
     EXPECT_EQ(Dialoge->Pending(), 0u);
+}
+
+// Windows of different g and F_C: the proposal the dialog shows is what every window gets,
+// and the room then meets its limit; a room the proposal leaves above it (the older procedure's
+// F_F of 0,9 is not in the limit) is told so with both figures.
+TEST_F(TSommer, TheOptimiserAppliesTheProposalItShowedAndSaysWhenTheRoomStillFails)
+{
+    for (const bool neu : {true, false}) {
+        SCOPED_TRACE(neu);
+        TSWRaum& r = Raum(neu, "Kind", 12.0, {{"Ost", 3.0, 0.6, 0.5}, {"Sued", 1.0, 0.8, 0.3}});
+        if (!neu)
+            for (TSWFenster* w : Fensterliste(false)) w->F_F = 0.9;
+        Oeffnen(neu);
+        Waehlen(0);
+        std::string vorschlag;
+        Antworten({IDOK, IDOK});
+        Boxen.clear();
+        Dialoge->Dialog([&](TWindow& d) {
+            vorschlag = d.GetDlgItemText(IDC_OPT_F_C_ART2);
+            d.SendMessage(WM_COMMAND, IDC_OPT_ART2);
+        });
+        D->CmOptimieren();
+        for (const TSWFenster* w : Fensterliste(neu)) EXPECT_EQ(QVR_format("%4.3lf", w->F_C), vorschlag);
+        if (neu) {
+            EXPECT_EQ(r.Erfuellt, 1);
+            EXPECT_NEAR(r.S, r.S_zul, 1e-12);
+            EXPECT_EQ(Boxen.size(), 1u) << "the question alone";
+        } else {
+            EXPECT_EQ(r.Erfuellt, 0);
+            ASSERT_EQ(Boxen.size(), 2u);
+            EXPECT_EQ(Boxen[1].Text.rfind("Die Fenster sind nach dem Vorschlag ge\u00e4ndert, der Raum erf\u00fcllt die "
+                                          "Anforderung damit aber nicht: S = ",
+                                          0),
+                      0u)
+                << Boxen[1].Text;
+        }
+    }
 }
 
 TEST_F(TSommer, ANegativeOptimumNeverReachesTheWindows)

@@ -147,6 +147,12 @@ struct TProjekteinstellungenDaten {
     int16_t TraegerVorgabe = 0; // carrier code of the entered plant
     double eta_Vorgabe = 0;    // efficiency of the entered plant [%]
     double q_HE_Vorgabe = 0;   // its auxiliary electricity [kWh/(m2 a)]
+    // And the fitted e_P of procedure 6 and the system combination of procedure 4.
+    int16_t QP_Wahl = 0;         // target: 0 the permitted primary energy, 1 60, 2 40 kWh/(m2 a)
+    double ZuschlagProzent = 0;  // deviation from the target [%]
+    int16_t SK_Code1 = 0;        // system combination 0 to 3
+    int16_t SK_Code2 = 0;        // building-age class 0, 1
+    uint8_t SK_Heizoel = 0;      // carrier code of the combination: 0 heating oil, 1 natural gas
 
     TProjekteinstellungenDaten(); // every field 0, the emission record reset
 

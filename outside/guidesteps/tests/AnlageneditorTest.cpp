@@ -343,6 +343,80 @@ TEST_F(Anlageneditor, EveryRangeMessageNamesTheValueItsFieldAndItsRange)
     EXPECT_EQ(Bild(*d), Bild(*vorher));
 }
 
+// A generator kind changed in the editor brings the carrier of its kind where the carrier
+// held does not fit (a heat pump runs on electricity, a pellet boiler on pellets, a boiler
+// keeps its gas); the user may choose another carrier afterwards, and the own entry shows
+// the field of its factor, which the area then holds.
+TEST_F(Anlageneditor, AChangedGeneratorKindBringsItsCarrierAndTheOwnCarrierItsFactor)
+{
+    struct TFall {
+        int Art;              // button of the kind
+        const char* Erzeuger; // the generator's row
+        const char* Wahl;     // the kind chosen
+        const char* Traeger;  // the carrier's row as it then reads
+    };
+    const TFall faelle[] = {
+        {0, "Erzeuger 1: ", "Elektrowärmepumpe Luft/Wasser 55/45", "Erzeuger 1: Energieträger: Strom-Mix aus öffentlicher Versorgung"},
+        {0, "Erzeuger 1: ", "Pellet-Feuerung (direkte", "Erzeuger 1: Energieträger: Holz-Pellets"},
+        {0, "Erzeuger 1: ", "Stückholz-Feuerung", "Erzeuger 1: Energieträger: Brennholz"},
+        {0, "Erzeuger 1: ", "Fern- oder Nahwärme", "Erzeuger 1: Energieträger: Fernwärme aus KWK: Fossiler Brennstoff"},
+        {0, "Erzeuger 1: ", "Elektroheizung", "Erzeuger 1: Energieträger: Strom-Mix aus öffentlicher Versorgung"},
+        {0, "Erzeuger 1: ", "Niedertemperaturkessel 70/55", "Erzeuger 1: Energieträger: Erdgas"},
+        {1, "Erzeuger: ", "Elektro-Durchlauferhitzer", "Energieträger des Erzeugers: Strom-Mix aus öffentlicher Versorgung"},
+        {1, "Erzeuger: ", "Biomasse-Wärmeerzeuger", "Energieträger des Erzeugers: Holz-Pellets"},
+        {1, "Erzeuger: ", "Brennwert-Heizkessel", "Energieträger des Erzeugers: Erdgas"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Wahl);
+        TProjekt v;
+        auto d = std::make_unique<TProjekteinstellungenDaten>();
+        EinstellungenLesen(v, *d);
+        Dialoge->Dialog([&](TWindow& w) {
+            Klicken(w, IDC_PJ_ART + f.Art);
+            Klicken(w, IDC_WEITER);
+            ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, f.Erzeuger));
+            Waehlen(w, IDC_PJ_EINGABE_WAHL, f.Wahl);
+            EXPECT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, f.Traeger)) << ::testing::PrintToString(Zeilen(w, IDC_PJ_EINGABEN));
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 2));
+    }
+
+    // The heat pump's carrier chosen again: renewable electricity stays, then the own entry
+    // with a factor of its own.
+    TProjekt v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    Dialoge->Dialog([&](TWindow& w) {
+        Klicken(w, IDC_WEITER);
+        ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: "));
+        Waehlen(w, IDC_PJ_EINGABE_WAHL, "Elektrowärmepumpe Sole/Wasser 35/28");
+        ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: "));
+        Waehlen(w, IDC_PJ_EINGABE_WAHL, "Strom aus regenerativen");
+        EXPECT_FALSE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: Primärenergiefaktor"));
+        ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Elektrowärmepumpe Sole/Wasser 35/28"));
+        Waehlen(w, IDC_PJ_EINGABE_WAHL, "Elektrowärmepumpe Luft/Wasser 35/28");
+        EXPECT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: Strom aus regenerativen Quellen"))
+            << "a carrier that fits stays";
+        ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: "));
+        Waehlen(w, IDC_PJ_EINGABE_WAHL, "Eigene Angabe");
+        ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: Primärenergiefaktor (eigene Angabe): 1,1"))
+            << ::testing::PrintToString(Zeilen(w, IDC_PJ_EINGABEN));
+        EXPECT_TRUE(Sichtbar(w, IDC_PJ_EINGABE_ZAHL));
+        Tippen(w, IDC_PJ_EINGABE_ZAHL, "0,4");
+        Klicken(w, IDC_PJ_EINGABE_UEBERNEHMEN);
+        EXPECT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Energieträger: Primärenergiefaktor (eigene Angabe): 0,4"));
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_eigener_faktor.png").string()));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 2));
+    const TBereichHA b = ef::Bereich<TBereichHA>(*d, 0);
+    EXPECT_EQ(b.ErzeugerD, 15);
+    EXPECT_EQ(b.Energietraeger3, 21);
+    EXPECT_EQ(b.f_p3, 0.4);
+    EXPECT_EQ(GetPrimaerenergiefaktor(b.Energietraeger3, 0, 0, b.f_p3), 0.4) << "the factor the calculation takes";
+}
+
 // Procedure 5: the entered e_P with its plant's carrier, from the plant page's button, into
 // the variant and back from the project's files.
 TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
@@ -388,6 +462,66 @@ TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
         else EXPECT_EQ(p.f_p_Vorgabe_Traeger, f_p);
         EXPECT_EQ(p.eta_Vorgabe, 96.0);
         EXPECT_EQ(p.q_HE_Vorgabe, 1.5);
+    };
+    pruefen(*v);
+    ASSERT_EQ(g.SpeichernAls(pfad), DateiGeschrieben);
+    TGesamtProjekt gelesen;
+    ASSERT_EQ(gelesen.Oeffnen(pfad), DateiGelesen);
+    pruefen(*gelesen.AktVariante);
+}
+
+// Procedures 6 and 4 have their own pages behind the plant page's button: the fitted e_P's
+// target and deviation, the system combination with its age class and carrier (and whether
+// its table holds values); each goes into the variant and comes back from the project's files.
+TEST_F(Anlageneditor, TheFittedTargetAndTheSystemCombinationHaveTheirPagesAndAreKept)
+{
+    TTempOrdner ordner("anlageneditor_verfahren");
+    const std::string pfad = ordner.Datei("haus.pbt");
+    TGesamtProjekt g(ordner.Ordnername);
+    auto* v = new TProjekt();
+    v->Nummer = 0;
+    g.Varianten.Add(v);
+    g.AktVariante = v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(*v, *d);
+    Dialoge->Dialog([](TWindow& w) {
+        auto& a = dynamic_cast<TAssistent&>(w);
+        a.SeiteZeigen(5);
+        Waehlen(w, IDC_PJ_VERFAHREN, "6");
+        Klicken(w, IDC_PJ_EP_EINGEBEN);
+        ASSERT_EQ(a.AktuelleSeite(), 10);
+        EXPECT_EQ(w.GetDlgItemText(IDC_TITEL), "Anlagenaufwandszahl anpassen");
+        Waehlen(w, IDC_PJ_QP_WAHL, "40 kWh");
+        Tippen(w, IDC_PJ_ZUSCHLAG, "150");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: beyond 100 %
+        EXPECT_EQ(a.AktuelleSeite(), 10);
+        Tippen(w, IDC_PJ_ZUSCHLAG, "-12,5");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_angepasst.png").string()));
+        // Procedure 4: the combination's page; the e_P pages of 5 and 6 no longer apply.
+        a.SeiteZeigen(5);
+        Waehlen(w, IDC_PJ_VERFAHREN, "4");
+        Klicken(w, IDC_PJ_EP_EINGEBEN);
+        ASSERT_EQ(a.AktuelleSeite(), 11);
+        const std::string hinweis = w.GetDlgItemText(IDC_PJ_SK_HINWEIS);
+        EXPECT_NE(hinweis.find("\"Systemkombinationen_qE\""), std::string::npos) << hinweis;
+        Waehlen(w, IDC_PJ_SK_SYSTEM, "Brennwert-Kessel mit zentraler");
+        Waehlen(w, IDC_PJ_SK_KLASSE, "Baualtersklasse ab 1987");
+        Waehlen(w, IDC_PJ_SK_TRAEGER, "Erdgas");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_systemkombination.png").string()));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 0));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0], "Abweichung vom Ziel: 150 % liegt nicht im Bereich von -100 bis 100 %. Geben Sie eine Zahl von -100 bis 100 % ein!");
+    EinstellungenSchreiben(*d, *v);
+    const auto pruefen = [](const TProjekt& p) {
+        EXPECT_EQ(p.Anlagenverfahren, 4);
+        EXPECT_EQ(p.QP_Wahl, 2);
+        EXPECT_EQ(p.ZuschlagProzent, -12.5);
+        EXPECT_EQ(p.SK_Code1, 2);
+        EXPECT_EQ(p.SK_Code2, 1);
+        EXPECT_EQ(p.SK_Heizoel, 1);
     };
     pruefen(*v);
     ASSERT_EQ(g.SpeichernAls(pfad), DateiGeschrieben);

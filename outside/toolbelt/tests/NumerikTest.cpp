@@ -123,3 +123,21 @@ TEST(TabellenInterpolation, BetweenNeighboursAtPointsAndAtTheEdges)
 }
 
 } // namespace
+
+TEST(EntscheidendeStellen, TheFewestDecimalsThatTellTheTwoApart)
+{
+    const struct {
+        double a, b;
+        int mindestens, erwartet;
+    } faelle[] = {
+        {0.10512, 0.105, 3, 4},        // 0,105 > 0,105 would hide why
+        {0.107, 0.105, 3, 3},          // already apart
+        {0.03995, 0.04, 3, 5},         // 0,03995 against 0,04000: 0,0400 at four places still equal
+        {0.105, 0.105, 3, 3},          // equal: as few as asked
+        {0.1050000001, 0.105, 3, 6},   // apart beyond the last place shown: at most six
+        {std::nan(""), 0.105, 3, 3},
+        {0.5, 0.25, 2, 2},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(EntscheidendeStellen(f.a, f.b, f.mindestens), f.erwartet) << f.a << " " << f.b;
+}

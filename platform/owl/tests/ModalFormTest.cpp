@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -498,9 +499,18 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
         ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t)) << fall.Text;
         EXPECT_EQ(j * 10000 + m * 100 + t, fall.Datum) << fall.Text;
         ASSERT_EQ(h.Shown().size(), vorher + (fall.Meldung ? 1 : 0)) << fall.Text;
-        if (fall.Meldung)
+        if (fall.Meldung) {
             EXPECT_EQ(h.Shown().back().Text, std::string("von: \"") + fall.Text +
                                                  "\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+            // The refused text stays in the cell's edit, to be mended; Escape leaves the date before.
+            auto* wieder = Editor<QLineEdit>(f);
+            ASSERT_NE(wieder, nullptr) << fall.Text;
+            EXPECT_EQ(wieder->text(), QString::fromLatin1(fall.Text));
+            QTest::keyClick(wieder, Qt::Key_Escape);
+            ProcessPendingEvents();
+            ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t)) << fall.Text;
+            EXPECT_EQ(j * 10000 + m * 100 + t, fall.Datum) << fall.Text;
+        }
     }
 
     // Masked number: what the mask cannot become is not typed.
@@ -542,6 +552,18 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     EXPECT_EQ(h.Shown().back().Text.rfind("Die Eingabe enthält ein Zeichen", 0), 0u);
     memo->window()->hide();
     ProcessPendingEvents();
+    // Opened again, typing goes on behind the text; Return ends the entry without a line break.
+    Doppelklick(f, 0, f.Spalte.Text);
+    memo = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = w->findChild<QPlainTextEdit*>(QStringLiteral("memo")); m && w->isVisible()) memo = m;
+    ASSERT_NE(memo, nullptr);
+    Tippen(memo, QStringLiteral("X"));
+    QPointer<QWidget> auf = memo->window();
+    QTest::keyClick(memo, Qt::Key_Return);
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(0, f.Spalte.Text), "U  0,2X");
+    EXPECT_TRUE(!auf || !auf->isVisible()) << "Return ended the entry";
 
     // Read-only: no editor.
     Doppelklick(f, 0, f.Spalte.A);

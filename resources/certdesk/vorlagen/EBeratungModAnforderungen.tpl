@@ -24,32 +24,36 @@
   <text x="230" y="950" x2="1480" y2="995" groesse="8" fett="1">Anforderung</text>
   <text x="1490" y="950" x2="1680" y2="995" groesse="8" fett="1" ausrichtung="mitte">erfüllt</text>
   <text x="1690" y="950" x2="1870" y2="995" groesse="8" fett="1" ausrichtung="mitte">nicht erfüllt</text>
-  <text x="230" y="1000" x2="1480" y2="1040" groesse="8">Primärenergiebedarf: Höchstwert des Neubau-Niveaus</text>
-  <feld x="1490" y="997" x2="1680" y2="1040" quelle="Energieberatung" name="Sanierung11" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <feld x="1690" y="997" x2="1870" y2="1040" quelle="Energieberatung" name="Sanierung21" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1040" x2="1880" y2="1040" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1045" x2="1480" y2="1085" groesse="8">Transmissionswärmeverlust: Höchstwert des Neubau-Niveaus</text>
-  <feld x="1490" y="1042" x2="1680" y2="1085" quelle="Energieberatung" name="Sanierung12" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <feld x="1690" y="1042" x2="1870" y2="1085" quelle="Energieberatung" name="Sanierung22" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1085" x2="1880" y2="1085" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1090" x2="1480" y2="1130" groesse="8">Primärenergiebedarf: Höchstwert + 40 % (Sanierung)</text>
-  <feld x="1490" y="1087" x2="1680" y2="1130" quelle="Energieberatung" name="Sanierung13" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <feld x="1690" y="1087" x2="1870" y2="1130" quelle="Energieberatung" name="Sanierung23" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1130" x2="1880" y2="1130" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1135" x2="1480" y2="1175" groesse="8">Transmissionswärmeverlust: Höchstwert + 40 % (Sanierung)</text>
-  <feld x="1490" y="1132" x2="1680" y2="1175" quelle="Energieberatung" name="Sanierung14" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <feld x="1690" y="1132" x2="1870" y2="1175" quelle="Energieberatung" name="Sanierung24" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1175" x2="1880" y2="1175" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1180" x2="1480" y2="1220" groesse="8">Bauteilanforderungen der geänderten Außenbauteile erfüllt</text>
-  <feld x="1490" y="1177" x2="1680" y2="1220" quelle="Energieberatung" name="Sanierung15" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1220" x2="1880" y2="1220" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1225" x2="1480" y2="1265" groesse="8">Anforderungen KfW-Effizienzhaus 70 erfüllt</text>
-  <feld x="1490" y="1222" x2="1680" y2="1265" quelle="Energieberatung" name="Sanierung16" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1265" x2="1880" y2="1265" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1270" x2="1480" y2="1310" groesse="8">Anforderungen KfW-Effizienzhaus 55 erfüllt</text>
-  <feld x="1490" y="1267" x2="1680" y2="1310" quelle="Energieberatung" name="Sanierung17" groesse="9" fett="1" ausrichtung="mitte"></feld>
-  <linie x="220" y="1310" x2="1880" y2="1310" stift="1" farbe="#b0b0b0"/>
-  <rahmen x="220" y="945" x2="1880" y2="1310" stift="2"/>
+  <text x="230" y="999" x2="1480" y2="1035" groesse="8">Primärenergiebedarf: Höchstwert des Neubau-Niveaus</text>
+  <feld x="1490" y="997" x2="1680" y2="1035" quelle="Energieberatung" name="Sanierung11" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="997" x2="1870" y2="1035" quelle="Energieberatung" name="Sanierung21" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1035" x2="1880" y2="1035" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1039" x2="1480" y2="1075" groesse="8">Transmissionswärmeverlust: Höchstwert des Neubau-Niveaus</text>
+  <feld x="1490" y="1037" x2="1680" y2="1075" quelle="Energieberatung" name="Sanierung12" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1037" x2="1870" y2="1075" quelle="Energieberatung" name="Sanierung22" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1075" x2="1880" y2="1075" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1079" x2="1480" y2="1115" groesse="8">Primärenergiebedarf: Höchstwert + 40 % (Sanierung)</text>
+  <feld x="1490" y="1077" x2="1680" y2="1115" quelle="Energieberatung" name="Sanierung13" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1077" x2="1870" y2="1115" quelle="Energieberatung" name="Sanierung23" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1115" x2="1880" y2="1115" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1119" x2="1480" y2="1155" groesse="8">Transmissionswärmeverlust: Höchstwert + 40 % (Sanierung)</text>
+  <feld x="1490" y="1117" x2="1680" y2="1155" quelle="Energieberatung" name="Sanierung14" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1117" x2="1870" y2="1155" quelle="Energieberatung" name="Sanierung24" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1155" x2="1880" y2="1155" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1159" x2="1480" y2="1195" groesse="8">Bauteilanforderungen der geänderten Außenbauteile</text>
+  <feld x="1490" y="1157" x2="1680" y2="1195" quelle="Energieberatung" name="Sanierung15" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1157" x2="1870" y2="1195" quelle="Energieberatung" name="Sanierung25" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1195" x2="1880" y2="1195" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1199" x2="1480" y2="1235" groesse="8">Anforderungen KfW-Effizienzhaus 70</text>
+  <feld x="1490" y="1197" x2="1680" y2="1235" quelle="Energieberatung" name="Sanierung16" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1197" x2="1870" y2="1235" quelle="Energieberatung" name="Sanierung26" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1235" x2="1880" y2="1235" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="1239" x2="1480" y2="1275" groesse="8">Anforderungen KfW-Effizienzhaus 55</text>
+  <feld x="1490" y="1237" x2="1680" y2="1275" quelle="Energieberatung" name="Sanierung17" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <feld x="1690" y="1237" x2="1870" y2="1275" quelle="Energieberatung" name="Sanierung27" groesse="9" fett="1" ausrichtung="mitte"></feld>
+  <linie x="220" y="1275" x2="1880" y2="1275" stift="1" farbe="#b0b0b0"/>
+  <rahmen x="220" y="945" x2="1880" y2="1275" stift="2"/>
+  <feld x="220" y="1280" x2="1880" y2="1315" quelle="Energieberatung" name="Sanierungsmarken" groesse="7"></feld>
   <feld x="220" y="2320" x2="1880" y2="2380" quelle="Energieberatung" name="OhneQPDoppelStrich" groesse="8" fett="1"></feld>
   <feld x="220" y="2380" x2="1880" y2="2440" quelle="Energieberatung" name="Prozent76HTStrich" groesse="8"></feld>
   <text x="220" y="2460" x2="1880" y2="2600" groesse="8" farbe="#404040">Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des Gebäudes in Prozent des Neubau-Niveaus (= 100 %).</text>

@@ -13,8 +13,7 @@
   <feld x="200" y="2835" x2="1500" y2="2880" quelle="Energieberatung" name="Copyright" groesse="7" farbe="#606060"></feld>
   <text x="1600" y="2835" x2="1800" y2="2880" groesse="8" ausrichtung="rechts">Seite</text>
   <feld x="1810" y="2835" x2="1900" y2="2880" quelle="Energieberatung" name="Seitenzahl" groesse="8" ausrichtung="rechts"></feld>
-  <text x="200" y="280" x2="1340" y2="340" groesse="11" fett="1" farbe="#1f4e79">M O D E R N I S I E R U N G S V O R S C H L A G</text>
-  <feld x="1350" y="280" x2="1550" y2="340" quelle="Energieberatung" name="ModNummer" groesse="11" fett="1" farbe="#1f4e79"></feld>
+  <feld x="200" y="280" x2="1900" y2="340" quelle="Energieberatung" name="Kopfzeile2" groesse="11" fett="1" farbe="#1f4e79" ausrichtung="mitte"></feld>
   <flaeche x="220" y="500" x2="1880" y2="555" farbe="#e6eef5"/>
   <text x="230" y="505" x2="1400" y2="550" groesse="9" fett="1">Modernisierungsmaßnahme</text>
   <text x="1410" y="505" x2="1870" y2="550" groesse="9" fett="1" ausrichtung="rechts">Investitionskosten</text>

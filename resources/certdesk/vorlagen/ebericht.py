@@ -205,22 +205,34 @@ def anforderungen():
     s.text(1690, 950, 1870, 995, "nicht erfüllt", groesse=8, fett=1, ausrichtung="mitte")
     zeilen = ["Primärenergiebedarf: Höchstwert des Neubau-Niveaus", "Transmissionswärmeverlust: Höchstwert des Neubau-Niveaus",
               "Primärenergiebedarf: Höchstwert + 40 % (Sanierung)", "Transmissionswärmeverlust: Höchstwert + 40 % (Sanierung)",
-              "Bauteilanforderungen der geänderten Außenbauteile erfüllt", "Anforderungen KfW-Effizienzhaus 70 erfüllt",
-              "Anforderungen KfW-Effizienzhaus 55 erfüllt"]
+              "Bauteilanforderungen der geänderten Außenbauteile", "Anforderungen KfW-Effizienzhaus 70",
+              "Anforderungen KfW-Effizienzhaus 55"]
+    # The crosses are the computation's verdicts: every row has both columns.
     y = 995
     for n, t in enumerate(zeilen, start=1):
-        s.text(230, y + 5, 1480, y + 45, t, groesse=8)
-        s.feld("Sanierung1%d" % n, 1490, y + 2, 1680, y + 45, groesse=9, fett=1, ausrichtung="mitte")
-        if n <= 4:
-            s.feld("Sanierung2%d" % n, 1690, y + 2, 1870, y + 45, groesse=9, fett=1, ausrichtung="mitte")
-        s.linie(220, y + 45, 1880, y + 45, 1, "#b0b0b0")
-        y += 45
+        s.text(230, y + 4, 1480, y + 40, t, groesse=8)
+        s.feld("Sanierung1%d" % n, 1490, y + 2, 1680, y + 40, groesse=9, fett=1, ausrichtung="mitte")
+        s.feld("Sanierung2%d" % n, 1690, y + 2, 1870, y + 40, groesse=9, fett=1, ausrichtung="mitte")
+        s.linie(220, y + 40, 1880, y + 40, 1, "#b0b0b0")
+        y += 40
     s.rahmen(220, 945, 1880, y, stift=2)
+    # The variant manager's marks under their own label.
+    s.feld("Sanierungsmarken", 220, y + 5, 1880, y + 40, groesse=7)
     s.feld("OhneQPDoppelStrich", 220, 2320, 1880, 2380, groesse=8, fett=1)
     s.feld("Prozent76HTStrich", 220, 2380, 1880, 2440, groesse=8)
     s.text(220, 2460, 1880, 2600, "Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des "
            "Gebäudes in Prozent des Neubau-Niveaus (= 100 %).", groesse=8, farbe="#404040")
     s.speichern("EBeratungModAnforderungen.tpl")
+
+
+def ohne_variante():
+    # A proposal whose variant was deleted in the project after the report took it.
+    s = neu("Modernisierungsvorschlag ohne Variante: die Variante wurde im Projekt gelöscht",
+            "Modernisierungsvorschlag ohne Variante")
+    s.feld("Vorschlag", 220, 520, 1880, 590, groesse=12, fett=1)
+    s.text(220, 610, 1880, 760, "Die Variante dieses Vorschlags wurde im Projekt gelöscht. Der Vorschlag geht in keine "
+           "Zahl des Berichts ein, bis im Formular des Berichts eine Variante für ihn gewählt ist.", groesse=9)
+    s.speichern("EBeratungOhneVariante.tpl")
 
 
 def bauteile():
@@ -383,8 +395,8 @@ def bilanz():
 
 
 def vorschlagszeile(s):
-    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
+    # The proposal's head as every page of a state has it: centred, its number in the text.
+    s.feld("Kopfzeile2", 200, 280, 1900, 340, groesse=11, fett=1, farbe=BLAU, ausrichtung="mitte")
 
 
 def massnahmen(s, zeilen):
@@ -597,6 +609,7 @@ rtf("EBeratungRTFVorschlaege.tpl", "EBeratungRahmen.tpl", "Energiesparmaßnahmen
     ["RTFDateiVorschlag%d" % i for i in range(1, 5)])
 rtf("EBeratungRTF.tpl", "EBeratungErgebnisRahmen.tpl", "Bewertung der Maßnahmen", ["RTFDatei"])
 anforderungen()
+ohne_variante()
 bauteile()
 anlage()
 verbrauch()
