@@ -46,6 +46,8 @@ std::string ZahlText(double wert, int stellen)
     return t;
 }
 
+std::string BereichsZahl(double wert) { return std::isfinite(wert) ? zahltext::Lesetext(wert, 0, ',', '.') : ""; }
+
 bool ZahlLesen(const std::string& text, double& wert)
 {
     size_t a = text.find_first_not_of(" \t");
@@ -66,14 +68,15 @@ bool ZahlLesen(const std::string& text, double& wert)
 std::string Bereichsmeldung(const std::string& name, const std::string& eingabe, double min, double max,
                             const std::string& einheit)
 {
-    const std::string bereich = ZahlText(min) + " bis " + ZahlText(max) + (einheit.empty() ? "" : " " + einheit);
+    // Figures in the German number form with thousands points, as everywhere a range is named.
+    const std::string bereich = BereichsZahl(min) + " bis " + BereichsZahl(max) + (einheit.empty() ? "" : " " + einheit);
     size_t a = eingabe.find_first_not_of(" \t"), e = eingabe.find_last_not_of(" \t");
     const std::string t = a == std::string::npos ? std::string() : eingabe.substr(a, e - a + 1);
     double w = 0;
     std::string was;
     if (t.empty()) was = "Es ist kein Wert eingegeben";
     else if (!ZahlLesen(t, w)) was = "\x84" + t + "\x93 ist keine Zahl";
-    else was = ZahlText(w, 6) + (einheit.empty() ? "" : " " + einheit) + " liegt nicht im Bereich von " + bereich;
+    else was = BereichsZahl(w) + (einheit.empty() ? "" : " " + einheit) + " liegt nicht im Bereich von " + bereich;
     return name + ": " + was + ". Geben Sie eine Zahl von " + bereich + " ein!";
 }
 

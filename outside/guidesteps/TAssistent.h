@@ -62,6 +62,9 @@ struct TZahlfeld
 // A number in the form the wizards show: a decimal comma, at most `stellen` decimals, no
 // trailing zeros.
 std::string ZahlText(double wert, int stellen = 4);
+// A figure of a range or a refusal in the German number form, thousands points included
+// ("10.000", "-999,5").
+std::string BereichsZahl(double wert);
 // A text field of a record, whatever its bytes hold.
 template <size_t N> std::string Feldtext(const char (&feld)[N]) { return std::string(feld, strnlen(feld, N)); }
 // A typed number (comma or point, blanks around it); false for anything else.

@@ -525,8 +525,8 @@ private:
                         c->SetSelIndex(static_cast<int>(std::lround(w)));
                     }
                 } else {
-                    titel = e.Name + (e.Einheit.empty() ? "" : " [" + e.Einheit + "]") + " (" + ZahlText(e.Min) + " bis " +
-                            ZahlText(e.Max) + "):";
+                    titel = e.Name + (e.Einheit.empty() ? "" : " [" + e.Einheit + "]") + " (" + BereichsZahl(e.Min) + " bis " +
+                            BereichsZahl(e.Max) + "):";
                     Zeigen(IDC_PJ_EINGABE_ZAHL, w, e.Stellen);
                 }
             });

@@ -750,14 +750,14 @@ bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
 }
 
 // A number cell's edit opens on the stored value with the digits it needs (at least the
-// column's decimals), not on the rounded figure the cell shows.
+// column's decimals) and without thousands marks, not on the rounded figure the cell shows.
 QString ZahlFuerEditor(const TBandedTableView::TIntern& d, int r, int c)
 {
     const QVariant v = d.Wert(r, c);
     bool zahl = false;
     const double w = v.toDouble(&zahl);
     if (!v.isValid() || !zahl) return d.Anzeige(r, c).remove(d.Dezimal == ',' ? QLatin1Char('.') : QLatin1Char('\x01'));
-    return FromCp1252(zahltext::Feldtext(w, d.Spalten[c].Decimals, d.Dezimal, d.Dezimal == ',' ? '.' : 0));
+    return FromCp1252(zahltext::Feldtext(w, d.Spalten[c].Decimals, d.Dezimal, 0));
 }
 
 void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) const

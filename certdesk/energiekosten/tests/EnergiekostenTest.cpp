@@ -864,8 +864,8 @@ TEST(Energiekosten, TheInvestmentCellOpensOnTheFigureAndTakesAValidOneWithoutAWo
         const char* Meldung; // the start of the one message, none for nullptr
         const char* Wieder;  // the edit opened again
     };
-    for (const TFall& fall : {TFall{"14000", 14000, nullptr, "14.000,00"}, TFall{"18.000", 18000, nullptr, "18.000,00"},
-                              TFall{"-1", 1000, "Investitionskosten sind ein Betrag ab 0", "1.000,00"},
+    for (const TFall& fall : {TFall{"14000", 14000, nullptr, "14000,00"}, TFall{"18.000", 18000, nullptr, "18000,00"},
+                              TFall{"-1", 1000, "Investitionskosten sind ein Betrag ab 0", "1000,00"},
                               TFall{"1e9", 19, "In dieses Feld geh\xC3\xB6rt eine Zahl", "19,00"}}) {
         SCOPED_TRACE(fall.Getippt);
         auto d = Satz();
@@ -906,7 +906,7 @@ TEST(Energiekosten, TheInvestmentCellOpensOnTheFigureAndTakesAValidOneWithoutAWo
                 ProcessPendingEvents();
             }
         }, {IDOK, IDOK});
-        EXPECT_EQ(geoeffnet, "1.000,00") << "the figure without its unit, in the form every number edit opens on";
+        EXPECT_EQ(geoeffnet, "1000,00") << "the figure without its unit";
         const auto boxen = lauf.Boxen();
         if (fall.Meldung) {
             ASSERT_EQ(boxen.size(), 1u);

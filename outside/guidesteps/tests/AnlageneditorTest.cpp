@@ -184,7 +184,7 @@ TEST_F(Anlageneditor, AreasAddedAndEditedReachTheVariantAndComeBackFromItsFile)
         EXPECT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Erzeuger 1: Leistungszahl bei A2/W35: 3,1"));
         ASSERT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Leitung 1: Länge L"));
         EXPECT_TRUE(Sichtbar(w, IDC_PJ_EINGABE_ZAHL));
-        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_T_EINGABE), "Leitung 1: L\xE4nge L [m] (0 bis 10000):");
+        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_T_EINGABE), "Leitung 1: L\xE4nge L [m] (0 bis 10.000):");
         Tippen(w, IDC_PJ_EINGABE_ZAHL, "25,5");
         Klicken(w, IDC_PJ_EINGABE_UEBERNEHMEN);
         EXPECT_TRUE(ZeileKlicken(w, IDC_PJ_EINGABEN, "Leitung 1: Länge L: 25,5 m"));
@@ -224,8 +224,8 @@ TEST_F(Anlageneditor, AreasAddedAndEditedReachTheVariantAndComeBackFromItsFile)
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 2));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Heizbereich 2, Leitung 1: Länge L: -3 m liegt nicht im Bereich von 0 bis 10000 m. "
-                              "Geben Sie eine Zahl von 0 bis 10000 m ein!");
+    EXPECT_EQ(Meldungen()[0], "Heizbereich 2, Leitung 1: Länge L: -3 m liegt nicht im Bereich von 0 bis 10.000 m. "
+                              "Geben Sie eine Zahl von 0 bis 10.000 m ein!");
     ASSERT_EQ(d->AnzahlHA, 2);
     EXPECT_EQ(d->AnzahlTWW, 1);
     EXPECT_EQ(d->AnzahlLA, 0);
@@ -303,12 +303,12 @@ TEST_F(Anlageneditor, EveryRangeMessageNamesTheValueItsFieldAndItsRange)
         const char* Meldung; // UTF-8
     };
     const TFall faelle[] = {
-        {0, "Erzeuger 1: Nennleistung P_N", "5001", "Heizbereich 1, Erzeuger 1: Nennleistung P_N: 5001 kW liegt nicht im Bereich von 0 bis 5000 kW. Geben Sie eine Zahl von 0 bis 5000 kW ein!"},
+        {0, "Erzeuger 1: Nennleistung P_N", "5001", "Heizbereich 1, Erzeuger 1: Nennleistung P_N: 5.001 kW liegt nicht im Bereich von 0 bis 5.000 kW. Geben Sie eine Zahl von 0 bis 5.000 kW ein!"},
         {0, "Erzeuger 1: Wirkungsgrad bei Volllast", "0,05", "Heizbereich 1, Erzeuger 1: Wirkungsgrad bei Volllast eta_100: 0,05 liegt nicht im Bereich von 0,1 bis 1,2. Geben Sie eine Zahl von 0,1 bis 1,2 ein!"},
         {0, "Leitung 2: Wärmeverlustkoeffizient U", "abc", "Heizbereich 1, Leitung 2: Wärmeverlustkoeffizient U: „abc“ ist keine Zahl. Geben Sie eine Zahl von 0 bis 5 W/(mK) ein!"},
-        {0, "Leistung der Heizkreispumpe P", "", "Heizbereich 1, Leistung der Heizkreispumpe P: Es ist kein Wert eingegeben. Geben Sie eine Zahl von 0 bis 10000 W ein!"},
+        {0, "Leistung der Heizkreispumpe P", "", "Heizbereich 1, Leistung der Heizkreispumpe P: Es ist kein Wert eingegeben. Geben Sie eine Zahl von 0 bis 10.000 W ein!"},
         {1, "Bereitschaftsverlust des Speichers q_B,S", "25", "Warmwasserbereich 1, Bereitschaftsverlust des Speichers q_B,S: 25 kWh/d liegt nicht im Bereich von 0 bis 20 kWh/d. Geben Sie eine Zahl von 0 bis 20 kWh/d ein!"},
-        {1, "Leistung der Zirkulationspumpe", "-1", "Warmwasserbereich 1, Leistung der Zirkulationspumpe: -1 W liegt nicht im Bereich von 0 bis 5000 W. Geben Sie eine Zahl von 0 bis 5000 W ein!"},
+        {1, "Leistung der Zirkulationspumpe", "-1", "Warmwasserbereich 1, Leistung der Zirkulationspumpe: -1 W liegt nicht im Bereich von 0 bis 5.000 W. Geben Sie eine Zahl von 0 bis 5.000 W ein!"},
         {2, "Anlagenluftwechsel n", "6", "Lüftungsbereich 1, Anlagenluftwechsel n: 6 1/h liegt nicht im Bereich von 0 bis 5 1/h. Geben Sie eine Zahl von 0 bis 5 1/h ein!"},
         {0, "", "120", "Anteil des Bereichs: 120 % liegt nicht im Bereich von 0 bis 100 %. Geben Sie eine Zahl von 0 bis 100 % ein!"},
     };

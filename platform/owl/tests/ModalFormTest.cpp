@@ -774,7 +774,7 @@ TEST(BandedTableView, ANumberCellOpensOnTheStoredValueAndReadsWhatItShows)
         Doppelklick(f, 1, f.Spalte.A);
         auto* zeile = Editor<QLineEdit>(f);
         ASSERT_NE(zeile, nullptr);
-        EXPECT_EQ(zeile->text().toStdString(), "1.234,5678");
+        EXPECT_EQ(zeile->text().toStdString(), "1234,5678");
         if (fall.Getippt) {
             zeile->selectAll();
             Tippen(zeile, QString::fromUtf8(fall.Getippt));
