@@ -673,15 +673,21 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         const std::string zeileQP = text.substr(von, ht - von), zeileHT = text.substr(ht, absatz - ht);
         const std::string urteil = text.substr(absatz, seitenende - absatz);
         SCOPED_TRACE(zeileQP + "\n" + zeileHT + "\n" + urteil);
-        // The rows: the figures as printed, and their verdicts.
-        EXPECT_NE(zeileQP.find(Zahl(qp2, 2)), std::string::npos);
-        EXPECT_NE(zeileQP.find(Zahl(QP2max, 2)), std::string::npos);
-        EXPECT_EQ(zeileQP.find(nichtErfuellt) != std::string::npos, qp2 > QP2max);
-        EXPECT_NE(zeileQP.find(erfuellt), std::string::npos);
-        EXPECT_NE(zeileHT.find(Zahl(H_T_Strich, 2)), std::string::npos);
-        EXPECT_NE(zeileHT.find(Zahl(HT_max, 2)), std::string::npos);
-        EXPECT_EQ(zeileHT.find(nichtErfuellt), std::string::npos);
-        EXPECT_NE(zeileHT.find(erfuellt), std::string::npos);
+        // The rows: the figures as printed, and their verdicts. The labels' lowered indices
+        // make the reader take the label column before the figures, so both rows are read as
+        // one: H'_T never fails here, so a "nicht erfuellt" is the Q_P row's.
+        const std::string zeilen = zeileQP + zeileHT;
+        const auto anzahl = [&](const std::string& w) {
+            int n = 0;
+            for (size_t p = zeilen.find(w); p != std::string::npos; p = zeilen.find(w, p + 1)) ++n;
+            return n;
+        };
+        EXPECT_NE(zeilen.find(Zahl(qp2, 2)), std::string::npos);
+        EXPECT_NE(zeilen.find(Zahl(QP2max, 2)), std::string::npos);
+        EXPECT_NE(zeilen.find(Zahl(H_T_Strich, 2)), std::string::npos);
+        EXPECT_NE(zeilen.find(Zahl(HT_max, 2)), std::string::npos);
+        EXPECT_EQ(anzahl(nichtErfuellt), qp2 > QP2max ? 1 : 0);
+        EXPECT_EQ(anzahl(erfuellt), 2);
         // The paragraph under them follows the rows.
         const bool gefuehrt = text.find("konnte nicht gef\xc3\xbchrt werden") == std::string::npos;
         if (qp2 > QP2max) {

@@ -315,29 +315,32 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
                 TabellenzeileSchreiben(dc, zeile++, 4, 1, ausrichtung, 0);
             };
             const double Q_h = v->Q_h[v->GueltigerJahreswertindex()];
-            schreiben(::Text(IDS_AF_HEIZWAERMEBEDARF) + " Qh", Zahlformat(Q_h, grenze, " "), " kWh/a ", " ");
+            // The symbols of the labels and of the rules with their indices lowered.
+            Formelspalten = 1u | 1u << 3;
+            schreiben(::Text(IDS_AF_HEIZWAERMEBEDARF) + " Q_h", Zahlformat(Q_h, grenze, " "), " kWh/a ", " ");
             if (wohnen)
-                schreiben(::Text(IDS_AF_SPEZ_HEIZWAERMEBEDARF) + " Qh''",
+                schreiben(::Text(IDS_AF_SPEZ_HEIZWAERMEBEDARF) + " Q''_h",
                           Zahlformat(A_N > 1.0 ? Q_h / A_N : 0.0, HUGE_VAL, " "), " kWh/m\xB2" "a ", " ");
             else
-                schreiben(::Text(IDS_AF_SPEZ_HEIZWAERMEBEDARF) + " Qh'",
+                schreiben(::Text(IDS_AF_SPEZ_HEIZWAERMEBEDARF) + " Q'_h",
                           Zahlformat(v->V_e > 1.0 ? Q_h / v->V_e : 0.0, HUGE_VAL, " "), " kWh/m\xB3" "a ", " ");
-            schreiben(::Text(IDS_AF_WARMWASSER) + " Qw", Zahlformat(v->Q_W, grenze, " "), " kWh/a ",
-                      wohnen ? QVR_format("%s%2.1lf%s", " Qw = ", A_N > 1.0 ? v->Q_W / A_N : 12.5,
-                                          "(kWh/m\xB2" "a)*AN ")
+            schreiben(::Text(IDS_AF_WARMWASSER) + " Q_W", Zahlformat(v->Q_W, grenze, " "), " kWh/a ",
+                      wohnen ? QVR_format("%s%2.1lf%s", " Q_W = ", A_N > 1.0 ? v->Q_W / A_N : 12.5,
+                                          "(kWh/m\xB2" "a)*A_N ")
                              : std::string(" "));
             const bool modifiziert =
                 v->NormaleInnentemperatur != 0 && v->Lueftungsanlage != 0 && v->eta_WRG_Angabe > 0.0 && !vereinfacht;
-            schreiben(modifiziert ? ::Text(IDS_AF_AUFWANDSZAHL_MODIFIZIERT) + " eP*" : ::Text(IDS_AF_AUFWANDSZAHL) + " eP",
+            schreiben(modifiziert ? ::Text(IDS_AF_AUFWANDSZAHL_MODIFIZIERT) + " e_P*" : ::Text(IDS_AF_AUFWANDSZAHL) + " e_P",
                       Zahlformat(v->e_P[s], grenze, " "), " ", "  ");
             if (kuehlung)
-                schreiben(::Text(IDS_AF_KUEHLUNG) + " Qc", Zahlformat(v->Q_P_Kuehlung, grenze, " "), " kWh/a ",
+                schreiben(::Text(IDS_AF_KUEHLUNG) + " Q_c", Zahlformat(v->Q_P_Kuehlung, grenze, " "), " kWh/a ",
                           std::isnan(v->q_P_Kuehlung)
                               ? std::string(" -- ")
-                              : QVR_format("%s%2.1lf%s%3.2lf", " Qc = ", v->q_P_Kuehlung, "(kWh/m\xB2" "a)*AN*",
+                              : QVR_format("%s%2.1lf%s%3.2lf", " Q_c = ", v->q_P_Kuehlung, "(kWh/m\xB2" "a)*A_N*",
                                            0.01 * v->Anteil_Kuehlung));
-            schreiben(::Text(IDS_AF_PRIMAERENERGIE) + " QP", Zahlformat(v->Q_P[s], grenze, " "), " kWh/a ",
-                      kuehlung ? " QP = (Qh + Qw)*eP + Qc" : " QP = (Qh + Qw)*eP ");
+            schreiben(::Text(IDS_AF_PRIMAERENERGIE) + " Q_P", Zahlformat(v->Q_P[s], grenze, " "), " kWh/a ",
+                      kuehlung ? " Q_P = (Q_h + Q_W)*e_P + Q_c" : " Q_P = (Q_h + Q_W)*e_P ");
+            Formelspalten = 0;
             textunten = ZeileY[zeile] + 20;
         }
 
@@ -355,9 +358,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
             TabellenzeileSchreiben(dc, nr, 6, 1, ausrichtung, fuellen);
         };
         const int kopf[] = {0, 2, 2, 2, 2, 2};
+        Formelspalten = 1u; // the labels' symbols
         const double A = v->Bauteilflaeche + v->Fensterflaeche;
         zeile(0, {" A     " + ::Text(IDS_AF_HUELLFLAECHE), "  ", Zahlformat(A, grenze, " m\xB2 "), " ", " ", " "}, kopf, 0);
-        zeile(1, {" Ve    " + ::Text(IDS_AF_VOLUMEN), "  ", Zahlformat(v->V_e, grenze, " m\xB3 "), " ", " ", " "}, kopf, 0);
+        zeile(1, {" V_e    " + ::Text(IDS_AF_VOLUMEN), "  ", Zahlformat(v->V_e, grenze, " m\xB3 "), " ", " ", " "}, kopf, 0);
 
         // The A/Ve cell over columns 3 to 5 of rows 0 to 2.
         const TRect ave(SpalteX[3], ZeileY[0], SpalteX[6], ZeileY[3]);
@@ -378,7 +382,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
             if (A_N >= grenze) nutzflaeche = QVR_formatLarge(A_N) + " m\xB2 ";
             else if (A_N >= 0.0) nutzflaeche = QVR_format("%3.2lf%s", A_N, " m\xB2 ");
         }
-        zeile(2, {" AN   " + ::Text(IDS_AF_NUTZFLAECHE), "  ", nutzflaeche, " ", " ", " "}, kopf, 0);
+        zeile(2, {" A_N   " + ::Text(IDS_AF_NUTZFLAECHE), "  ", nutzflaeche, " ", " ", " "}, kopf, 0);
         zeile(3, {" ", " ", " ", " ", " ", " "}, kopf, 1);
         zeile(4, {" " + ::Text(IDS_AF_ENERGIEBEDARF), " ", ::Text(IDS_AF_VORHANDEN), ::Text(IDS_AF_ZULAESSIG),
                   ::Text(IDS_AF_ANFORDERUNGEN), ::Text(IDS_AF_BEMERKUNGEN)},
@@ -393,7 +397,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         const double qpZulaessig = wohnen ? v->QPDoppelStrichMax[0] : v->QPStrichMax;
         const bool qpAnforderung = pruefungQP != 0 && !ohneMassnahme;
         zeile(6,
-              {" " + ::Text(IDS_AF_PRIMAERENERGIE) + (wohnen ? " QP'' = QP/AN [kWh/m\xB2" "a]" : " QP' = QP/Ve [kWh/m\xB3" "a]"),
+              {" " + ::Text(IDS_AF_PRIMAERENERGIE) + (wohnen ? " Q''_P = Q_P/A_N [kWh/m\xB2" "a]" : " Q'_P = Q_P/V_e [kWh/m\xB3" "a]"),
                " ", pruefungQP != 0 || sonderfall ? QPZahl(qpVorhanden, dezimalQP) : std::string(" -- "),
                qpAnforderung ? QPZahl(qpZulaessig, dezimalQP) : std::string(" -- "),
                Pruefungstext(pruefungQP, ohneMassnahme, !std::isnan(qpVorhanden) && !std::isnan(qpZulaessig)), " "},
@@ -402,10 +406,11 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         const double htVorhanden = v->HTStrich[s];
         const double htZulaessig = v->HTStrichMax[0];
         zeile(8,
-              {" " + ::Text(MitAB(*v, IDS_AF_TRANSMISSION)) + " H'T [W/(m\xB2K)]", " ", HTZahl(htVorhanden, dezimalHT),
+              {" " + ::Text(MitAB(*v, IDS_AF_TRANSMISSION)) + " H'_T [W/(m\xB2K)]", " ", HTZahl(htVorhanden, dezimalHT),
                ohneMassnahme ? std::string(" -- ") : HTZahl(htZulaessig, dezimalHT),
                Pruefungstext(pruefungHT, ohneMassnahme, !std::isnan(htVorhanden) && !std::isnan(htZulaessig)), " "},
               werte, 0);
+        Formelspalten = 0;
         dc.SelectObject(alteSchrift);
 
         if (zeigen) {

@@ -91,7 +91,9 @@ void TDatenWindow::BauteiluebersichtKopfZeichnen(TDC& dc, int& zeile, int spalte
     zelle(6, 8, Tabellentext(IDS_TB_U_WERTE));
     zelle(8, 9, " ");
     zelle(9, 11, Tabellentext(IDS_TB_BAUTEILFLAECHE));
-    zelle(11, 13, " HT ");
+    // The symbol with its index lowered, as the proof's pages write it.
+    Setzen(*this, 11, " H_T ");
+    FormelzelleSchreiben(dc, 11, 13, zeile, 1, Mitte, 1);
     ++zeile;
     Quer(*this, dc, ZeileY[zeile], spalten);
     const std::string zeile1[13] = {Tabellentext(IDS_TB_BEZ), Tabellentext(IDS_TB_BAUTEILTYP), Tabellentext(IDS_TB_NAME), " ",
@@ -253,10 +255,15 @@ void HuellKopfZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v)
     zelle(0, 3, 2, 2, Links, 1, " ");
     zelle(3, 5, 2, 2, Mitte, 1, Tabellentext(IDS_TB_BAUTEIL));
     zelle(5, 7, 2, 2, Links, 1, " ");
-    zelle(7, 9, 2, 2, Mitte, 1, " HT ");
+    // The symbols with their indices lowered, as the proof's pages write them.
+    const auto formel = [&](int a, int b, const std::string& t) {
+        Setzen(w, a, t);
+        w.FormelzelleSchreiben(dc, a, b, 2, 2, Mitte, 1);
+    };
+    formel(7, 9, " H_T ");
     zelle(9, 11, 2, 2, Mitte, 1, " ");
     zelle(11, 14, 2, 2, Links, 1, " ");
-    zelle(14, 16, 2, 2, Mitte, 1, " QS ");
+    formel(14, 16, " Q_S ");
     const std::string anteil = Tabellentext(IDS_TB_ANTEIL);
     const std::string titel[Huellspalten] = {
         Tabellentext(IDS_TB_BAUTEILTYP),       Tabellentext(IDS_TB_NAME),          Tabellentext(IDS_TB_ORIENTIERUNG),

@@ -136,15 +136,34 @@ protected:
             TRect(Fenster->Druckbereich.left, 100, Fenster->Druckbereich.right, 100);
         Fenster->AktBlock.Seite = Fenster->Text->SichtbareSeite + 1;
     }
-    // The texts the page drew (UTF-8), in order.
+    // The texts the page drew (UTF-8), in order; the pieces of a formula written one after the
+    // other are one text in the notation of the page's sources: a lowered index after a "_", a
+    // raised exponent after a "^".
     std::vector<std::string> Texte()
     {
         TRecordingDC dc;
         Block();
         Fenster->AnforderungenZeichnen(dc, 1);
         std::vector<std::string> t;
-        for (const auto& r : dc.Records())
-            if (r.Prim.Kind == TKind::Text) t.push_back(r.Prim.Text.Utf8);
+        const gdi::TRecord* vorige = nullptr;
+        const gdi::TRecord* grund = nullptr; // the formula's first piece
+        for (const auto& r : dc.Records()) {
+            if (r.Prim.Kind != TKind::Text) continue;
+            const gdi::TTextRun& x = r.Prim.Text;
+            const bool folgt = vorige && !x.FromDrawText && !vorige->Prim.Text.FromDrawText &&
+                               std::abs(vorige->Prim.Text.Reference.x + vorige->Prim.Text.Extent.cx - x.Reference.x) <= 1 &&
+                               std::abs(vorige->Prim.Text.Reference.y - x.Reference.y) <= 8;
+            if (!folgt) {
+                t.push_back(x.Utf8);
+                grund = &r;
+            } else {
+                const int h = std::abs(r.State.Font.GetLogFont().lfHeight);
+                const int g = std::abs(grund->State.Font.GetLogFont().lfHeight);
+                const char* art = h >= g ? "" : x.Reference.y > grund->Prim.Text.Reference.y ? "_" : "^";
+                t.back() += art + x.Utf8;
+            }
+            vorige = &r;
+        }
         return t;
     }
     // The cells after the first text that begins with `erster`.
@@ -275,25 +294,24 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
 {
     Wohnneubau(2);
     auto t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 3), (std::vector<std::string>{"15.000,00 ", " kWh/a ", " "}));
-    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh''", 2), (std::vector<std::string>{"66,96 ", " kWh/m²a "}));
-    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3),
-              (std::vector<std::string>{"2.800,00 ", " kWh/a ", " Qw = 12,5(kWh/m²a)*AN "}));
-    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,25 "});
-    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP "}));
-    EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Qc"));
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Q_h", 3), (std::vector<std::string>{"15.000,00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Q''_h", 2), (std::vector<std::string>{"66,96 ", " kWh/m²a "}));
+    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Q_W", 3),
+              (std::vector<std::string>{"2.800,00 ", " kWh/a ", " Q_W = 12,5(kWh/m²a)*A_N"}));
+    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl e_P", 1), std::vector<std::string>{"1,25 "});
+    EXPECT_EQ(Nach(t, "Primärenergiebedarf Q_P", 3),
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)*e_P"}));
+    EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Q_c"));
     EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350,00 m² "}));
-    EXPECT_EQ(Nach(t, " Ve    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
+    EXPECT_EQ(Nach(t, " V_e    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
     EXPECT_TRUE(Hat(t, " A/Ve =  0,50 "));
-    EXPECT_TRUE(Hat(t, "m"));
-    EXPECT_TRUE(Hat(t, "-1"));
-    EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", "224,00 m² "}));
+    EXPECT_TRUE(Hat(t, "m-1")); // m and its exponent, raised
+    EXPECT_EQ(Nach(t, " A_N   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", "224,00 m² "}));
     EXPECT_EQ(Nach(t, " Energiebedarf", 5),
               (std::vector<std::string>{" ", "vorhanden", "zulässig", "Anforderungen", "Bemerkungen"}));
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4),
               (std::vector<std::string>{" ", " 99,33 ", " 120,50 ", " erfüllt "}));
-    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
+    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 4),
               (std::vector<std::string>{" ", " 0,41 ", " 0,60 ", " erfüllt "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust", 6).back().rfind("Die Anforderung bezüglich des Primärenergiebedarfs QP", 0), 0u);
 
@@ -302,29 +320,29 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     V->Verfahrensindex = 1;
     V->Jahreswertindex = 13;
     t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 1), std::vector<std::string>{"16.000,00 "});
-    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,50 "});
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 2), (std::vector<std::string>{" ", " 125,89 "}));
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Q_h", 1), std::vector<std::string>{"16.000,00 "});
+    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl e_P", 1), std::vector<std::string>{"1,50 "});
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 2), (std::vector<std::string>{" ", " 125,89 "}));
 
     // With a credited ventilation system the monthly balance shows eP*, the simplified one eP.
     V->NormaleInnentemperatur = 1;
     V->Lueftungsanlage = 2;
     V->eta_WRG_Angabe = 0.8;
-    EXPECT_TRUE(Hat(Texte(), "Anlagenaufwandszahl eP"));
+    EXPECT_TRUE(Hat(Texte(), "Anlagenaufwandszahl e_P"));
     V->VereinfachtesVerfahren = 0;
     V->Verfahrensindex = 0;
     V->Jahreswertindex = 12;
-    EXPECT_EQ(Nach(Texte(), "modifiz. Anlagenaufwandszahl eP*", 1), std::vector<std::string>{"1,25 "});
+    EXPECT_EQ(Nach(Texte(), "modifiz. Anlagenaufwandszahl e_P*", 1), std::vector<std::string>{"1,25 "});
 
     // Options: Q_P with three decimals, H'_T with four; the energy table keeps its own form.
     Zustand().DezimalstellenQP = 3;
     Zustand().DezimalstellenHT = 4;
     t = Texte();
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 3),
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 3),
               (std::vector<std::string>{" ", " 99,330 ", " 120,500 "}));
-    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 3),
+    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 3),
               (std::vector<std::string>{" ", " 0,4123 ", " 0,6000 "}));
-    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 1), std::vector<std::string>{"22.250,00 "});
+    EXPECT_EQ(Nach(t, "Primärenergiebedarf Q_P", 1), std::vector<std::string>{"22.250,00 "});
 }
 
 // Buildings of other uses, cooling, the exponent form and missing figures.
@@ -333,10 +351,10 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     Wohnneubau(2);
     V->Nutzung = 2;
     auto t = Texte();
-    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh'", 2), (std::vector<std::string>{"21,43 ", " kWh/m³a "}));
-    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3), (std::vector<std::string>{"2.800,00 ", " kWh/a ", " "}));
-    EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", " -- "}));
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP' = QP/Ve [kWh/m³a]", 3),
+    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Q'_h", 2), (std::vector<std::string>{"21,43 ", " kWh/m³a "}));
+    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Q_W", 3), (std::vector<std::string>{"2.800,00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, " A_N   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", " -- "}));
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q'_P = Q_P/V_e [kWh/m³a]", 3),
               (std::vector<std::string>{" ", " 31,79 ", " 38,60 "}));
 
     // Cooling counts under the editions 0 and 1 only.
@@ -345,27 +363,27 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Q_P_Kuehlung = 1200.0;
     V->q_P_Kuehlung = 8.0;
     V->Anteil_Kuehlung = 60.0;
-    EXPECT_FALSE(Hat(Texte(), "Primärenergiebed. für Kühlung Qc"));
+    EXPECT_FALSE(Hat(Texte(), "Primärenergiebed. für Kühlung Q_c"));
     Wohnneubau(0);
     V->Kuehlung = 2;
     t = Texte();
-    EXPECT_EQ(Nach(t, "Primärenergiebed. für Kühlung Qc", 3),
-              (std::vector<std::string>{"1.200,00 ", " kWh/a ", " Qc = 8,0(kWh/m²a)*AN*0,60"}));
-    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
+    EXPECT_EQ(Nach(t, "Primärenergiebed. für Kühlung Q_c", 3),
+              (std::vector<std::string>{"1.200,00 ", " kWh/a ", " Q_c = 8,0(kWh/m²a)*A_N*0,60"}));
+    EXPECT_EQ(Nach(t, "Primärenergiebedarf Q_P", 3),
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)*e_P + Q_c"}));
 
     // At the exponent limit the figures are written whole.
     V->Q_h[12] = 2.5e6;
-    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2.500.000 "});
+    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Q_h", 1), std::vector<std::string>{"2.500.000 "});
 
     // A permitted value the balance could not compute: " -- ", judged neither way, and the
     // verdict names both figures as missing.
     V->QPDoppelStrichMax[0] = std::numeric_limits<double>::quiet_NaN();
     V->HTStrich[0] = std::numeric_limits<double>::quiet_NaN();
     t = Texte();
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4),
               (std::vector<std::string>{" ", " 99,33 ", " -- ", " -- "}));
-    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
+    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 4),
               (std::vector<std::string>{" ", " -- ", " 0,60 ", " -- "}));
     EXPECT_EQ(Urteil(*V, 0), Text(IDS_AF_NICHT_GEFUEHRT) + " " + Text(IDS_AF_ES_FEHLT) +
                                  W(" Jahres-Primärenergiebedarf QP'', nicht berechnet; spezifischer "
@@ -442,8 +460,8 @@ TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMi
         }
         V->NachweisErfuellt = V->EnEVErfuellt = f.qp || f.ht || f.summerMissing || f.weitere ? 0 : 1;
         const auto t = Texte();
-        EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4).back(), f.qpZeile);
-        EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4).back(), f.htZeile);
+        EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4).back(), f.qpZeile);
+        EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 4).back(), f.htZeile);
         EXPECT_EQ(Urteil(*V, 0), f.urteil);
         // The paragraph never says a check failed that its table row calls met.
         if (!f.ht) EXPECT_EQ(Urteil(*V, 0).find(W("H'T sind nicht erfüllt")), std::string::npos);
@@ -462,15 +480,15 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     V->PruefungGesamt[0] = 1;
     ASSERT_EQ(WelcherNachweisEnEV(*V), 4);
     auto t = Texte();
-    EXPECT_FALSE(Hat(t, "Heizwärmebedarf Qh"));
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
+    EXPECT_FALSE(Hat(t, "Heizwärmebedarf Q_h"));
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4),
               (std::vector<std::string>{" ", " -- ", " -- ", " keine "}));
     EXPECT_EQ(Urteil(*V, 4), Text(7887));
     // With the plant evaluated all the same the table and the present Q_P return.
     V->Ausweisschalter1 = 1;
     t = Texte();
-    EXPECT_TRUE(Hat(t, "Heizwärmebedarf Qh"));
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
+    EXPECT_TRUE(Hat(t, "Heizwärmebedarf Q_h"));
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4),
               (std::vector<std::string>{" ", " 99,33 ", " -- ", " keine "}));
     V->PruefungHT[0] = 2;
     V->PruefungGesamt[0] = 2;
@@ -483,7 +501,7 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     V->PruefungQP[0] = 0;
     ASSERT_EQ(WelcherNachweisEnEV(*V), 1);
     t = Texte();
-    EXPECT_TRUE(Hat(t, " Spez. Transmissionswärmetransferkoeffizient H'T [W/(m²K)]"));
+    EXPECT_TRUE(Hat(t, " Spez. Transmissionswärmetransferkoeffizient H'_T [W/(m²K)]"));
     EXPECT_EQ(Urteil(*V, 1), Text(22887));
 
     // Without construction measures: no permitted value, no requirement, no verdict.
@@ -491,9 +509,9 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     V->Bestandsgebaeude = 1;
     V->BestandMassnahme = 3;
     t = Texte();
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf Q''_P = Q_P/A_N [kWh/m²a]", 4),
               (std::vector<std::string>{" ", " 99,33 ", " -- ", " keine "}));
-    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
+    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 4),
               (std::vector<std::string>{" ", " 0,41 ", " -- ", " keine "}));
     EXPECT_EQ(Urteil(*V, 6), "");
 

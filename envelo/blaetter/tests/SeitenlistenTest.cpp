@@ -904,11 +904,11 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("beheiztes Geb\xC3\xA4udevolumen", Deutsch(v.V_e, 2), 2);
     ueberall("A/Ve = ", Deutsch(pj.AV, 2), 2);
     ueberall("Geb\xC3\xA4udenutzfl\xC3\xA4" "che  ", Deutsch(v.A_N, 2), 2);
-    ueberall("Heizw\xC3\xA4rmebedarf Qh  ", Deutsch(Q_h, 2));
-    ueberall("Qh''", Deutsch(Q_h / v.A_N, 2));
+    ueberall("Heizw\xC3\xA4rmebedarf Q  h  ", Deutsch(Q_h, 2)); // Q_h, its index lowered
+    ueberall("Q''  h", Deutsch(Q_h / v.A_N, 2));
     ueberall("Jahres-Heizw\xC3\xA4rmebedarf  ", Deutsch(Q_h, 0));
-    ueberall("Warmwasser Qw", Deutsch(v.Q_W, 2));
-    ueberall("Anlagenaufwandszahl eP  ", Deutsch(v.e_P[i], 2));
+    ueberall("Warmwasser Q  W", Deutsch(v.Q_W, 2));
+    ueberall("Anlagenaufwandszahl e  P  ", Deutsch(v.e_P[i], 2));
     // The plant description below is the calculation's own text; its number form is the sheets'
     // formatting's concern, its value is this test's.
     {
@@ -923,11 +923,11 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
             }
         EXPECT_EQ(gefunden, 1);
     }
-    ueberall("QP = (Qh + Qw)*eP", Deutsch(v.Q_P[i], 2));
-    ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrich[i], 2));
-    ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrichMax[0], 2));
-    ueberall("H'T [W", Deutsch(v.HTStrich[i], 2));
-    ueberall("H'T [W", Deutsch(v.HTStrichMax[0], 2));
+    ueberall("Q  P   = (Q  h   + Q  W  )*e  P", Deutsch(v.Q_P[i], 2));
+    ueberall("Q''  P   = Q  P  /A  N", Deutsch(v.QPDoppelStrich[i], 2));
+    ueberall("Q''  P   = Q  P  /A  N", Deutsch(v.QPDoppelStrichMax[0], 2));
+    ueberall("H'  T   [W", Deutsch(v.HTStrich[i], 2));
+    ueberall("H'  T   [W", Deutsch(v.HTStrichMax[0], 2));
     ueberall("H  T   / A", Deutsch(v.HTStrich[i], 2)); // H_T / A, its index lowered
     ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
     ueberall("H  T   / Q  T", Deutsch(v.H_T[i], 1));
