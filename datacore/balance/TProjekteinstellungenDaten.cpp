@@ -206,6 +206,26 @@ void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& d)
     d.KlimaGeaendert = 0;
     d.VereinfachtesVerfahrenGewuenscht = v.VereinfachtesVerfahrenGewuenscht != 0 ? 1 : 0;
     d.VereinfachtesVerfahrenMoeglich = VereinfachtesVerfahrenZulaessig(v) ? 1 : 0;
+    // The same with each measure of the first page, so that the wizard follows a change of it
+    // at once: the variant's own fields set for the question and given back as they were.
+    {
+        auto& f = const_cast<TProjekt&>(v);
+        const int16_t bestand = f.Bestandsgebaeude, massnahme = f.BestandMassnahme, typ = f.Gebaeudetyp, nutzung = f.Nutzung;
+        const uint8_t normal = f.NormaleInnentemperatur;
+        f.Gebaeudetyp = 0;
+        f.Nutzung = 0;
+        f.NormaleInnentemperatur = 1;
+        for (int fall = 0; fall < 5; ++fall) {
+            f.Bestandsgebaeude = fall == 0 ? 0 : 1;
+            f.BestandMassnahme = static_cast<int16_t>(fall == 0 ? massnahme : fall - 1);
+            d.VereinfachtJeMassnahme[fall] = VereinfachtesVerfahrenZulaessig(f) ? 1 : 0;
+        }
+        f.Bestandsgebaeude = bestand;
+        f.BestandMassnahme = massnahme;
+        f.Gebaeudetyp = typ;
+        f.Nutzung = nutzung;
+        f.NormaleInnentemperatur = normal;
+    }
     // The storage-heating rule acts only on a building heated mainly by electric storage heating.
     d.SpeicherheizungZutreffend = v.Sonderheizung == 5 ? 1 : 0;
 }

@@ -750,7 +750,9 @@ private:
     // a use other than living or a low inside temperature rule it out.
     bool VereinfachtZulaessig() const
     {
-        if (!Daten.VereinfachtesVerfahrenMoeglich) return false;
+        const int fall = Gesetzt(IDC_PJ_BESTAND) ? 1 + std::max(0, Gewaehlt(IDC_PJ_BESTANDSART, 4)) : 0;
+        const int8_t je = Daten.VereinfachtJeMassnahme[std::min(fall, 4)];
+        if (je >= 0 ? je == 0 : !Daten.VereinfachtesVerfahrenMoeglich) return false;
         const bool bauteilweise = Gesetzt(IDC_PJ_BESTAND) && Gewaehlt(IDC_PJ_BESTANDSART, 4) == 0 && !Daten.AVePruefung;
         return !bauteilweise && Gewaehlt(IDC_PJ_NUTZUNG, 3) <= 0 && Gewaehlt(IDC_PJ_TEMPERATUR, 3) != 1;
     }

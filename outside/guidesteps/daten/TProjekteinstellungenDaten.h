@@ -153,6 +153,11 @@ struct TProjekteinstellungenDaten {
     int16_t SK_Code1 = 0;        // system combination 0 to 3
     int16_t SK_Code2 = 0;        // building-age class 0, 1
     uint8_t SK_Heizoel = 0;      // carrier code of the combination: 0 heating oil, 1 natural gas
+    // In only, outside the image: whether the variant may take the simplified procedure with
+    // each building measure the first page offers (0 a new building, 1 + the measure on an
+    // existing one), living use and a normal inside temperature; -1 where not known, and then
+    // VereinfachtesVerfahrenMoeglich stands for every measure.
+    int8_t VereinfachtJeMassnahme[5] = {-1, -1, -1, -1, -1};
 
     TProjekteinstellungenDaten(); // every field 0, the emission record reset
 

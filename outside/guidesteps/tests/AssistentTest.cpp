@@ -672,6 +672,27 @@ TEST_F(Assistent, SettingsWizardOffersTheSimplifiedProcedureWhereTheVariantMayTa
     });
     EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, -1, nullptr, 0));
     EXPECT_EQ(d->VereinfachtesVerfahrenGewuenscht, 1);
+
+    // An existing building whose components are replaced may not; switched to "Keine
+    // Ma\xDFnahme" on the first page, the box opens at once, and closes again with the
+    // replacement.
+    v.Nutzung = 0;
+    v.Bestandsgebaeude = 1;
+    v.BestandMassnahme = 0;
+    v.AVePruefung = 0;
+    EinstellungenLesen(v, *d);
+    ASSERT_EQ(d->VereinfachtesVerfahrenMoeglich, 0);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        Klicken(w, IDC_PJ_BESTANDSART + 3);
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        Klicken(w, IDC_PJ_BESTANDSART);
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(v.Bestandsgebaeude, 1);
+    EXPECT_EQ(v.BestandMassnahme, 0);
 }
 
 // The storage-heating rule is stored set on a new variant (its default) and acts only where
