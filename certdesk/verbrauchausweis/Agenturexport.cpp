@@ -541,6 +541,16 @@ TExport AgenturExport(TVerbrauchausweisDaten& d, const TAusweisFormular& f)
 {
     if (f.FormularAuslesen) f.FormularAuslesen();
     const bool wohn = f.IstWohngebaeude;
+    // A ticked proposal of a demand certificate whose variant was deleted has no figures: the
+    // agency's reader would take zeros for data, so nothing is written until one is chosen.
+    if (d.RGEnergieausweis < 2) {
+        const TSpalten s(d);
+        for (int c = 1; c <= 2; ++c)
+            if (s.Genutzt[c] && s.Variante[c] < 0) {
+                Meldung(IDS_AGENTUR_VORSCHLAG_OHNE_VARIANTE + static_cast<UINT>(c - 1), MB_OK | MB_ICONEXCLAMATION);
+                return TExport::Abgebrochen;
+            }
+    }
     if (!GuetesiegelVoraussetzungenPruefen(d, wohn)) return TExport::Abgebrochen;
     // Without an existing-state variant there is no primary energy either.
     const int b = energieausweis::Variantenindex(d.Ausweisvarianten[0]);

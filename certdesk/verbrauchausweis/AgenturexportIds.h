@@ -9,3 +9,4 @@ constexpr UINT IDS_AGENTUR_OHNE_PRIMAERENERGIE = 1101;
 constexpr UINT IDS_AGENTUR_SIEGEL_VERFAHREN = 1102; // + column 0..2: the plant method bars the seal
 constexpr UINT IDS_AGENTUR_SIEGEL_ZWEI_VARIANTEN = 1105;
 constexpr UINT IDS_AGENTUR_NICHT_GESCHRIEBEN = 1107; // followed by the file's path
+constexpr UINT IDS_AGENTUR_VORSCHLAG_OHNE_VARIANTE = 1108; // + proposal 0..1: a ticked proposal whose variant is gone

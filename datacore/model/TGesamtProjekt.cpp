@@ -574,10 +574,10 @@ void TGesamtProjekt::ProjektLoeschen(int nummer)
         if (ref == nummer) ref = leer;
         else if (ref > nummer) --ref;
     };
-    anpassen(KfWVarianteVorher, 0);
-    anpassen(KfWVarianteNachher, 0);
-    // The report and the certificate keep no other variant in its place: their forms and
-    // documents name the reference as deleted until another variant is chosen.
+    // The report, the certificate and the CO2 comparison keep no other variant in its place:
+    // their forms and documents name the reference as deleted until another variant is chosen.
+    anpassen(KfWVarianteVorher, VarianteGeloescht);
+    anpassen(KfWVarianteNachher, VarianteGeloescht);
     for (int16_t& r : BerichtVarianten) anpassen(r, VarianteGeloescht);
     for (int16_t& r : AusweisVarianten) anpassen(r, VarianteGeloescht);
 }
@@ -593,6 +593,8 @@ std::vector<std::string> TGesamtProjekt::Verwendungen(int nummer) const
     for (int k = 1; k <= 2; ++k)
         if (Wert53402[k - 1] && AusweisVarianten[k] == nummer)
             v.push_back("Energieausweis: Modernisierungsvariante " + std::to_string(k));
+    if (KfWVarianteVorher == nummer) v.emplace_back("KfW-CO2-Nachweis: vor der Modernisierung");
+    if (KfWVarianteNachher == nummer) v.emplace_back("KfW-CO2-Nachweis: nach der Modernisierung");
     return v;
 }
 

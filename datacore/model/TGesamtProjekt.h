@@ -221,15 +221,16 @@ public:
     // current; false for a position no variant has.
     bool ProjektKopieren(int position);
     // Deletes the variant with this number and keeps every stored variant reference consistent:
-    // the consultant report's and the certificate's references to it are left empty (-1, which
-    // names no variant and which their forms show as "Variante gelöscht"), those behind it move
-    // up by one.
+    // the consultant report's, the certificate's and the CO2 comparison's references to it are
+    // left empty (-1, which names no variant and which their forms show as "Variante gelöscht"),
+    // those behind it move up by one.
     void ProjektLoeschen(int nummer);
     // What takes the variant with this number (Windows-1252): the consultant report's existing
     // state and its proposals, the certificate's existing state and the modernisation variants it
-    // compares, one entry each ("Energieberatungsbericht: Vorschlag 1"); empty for nothing.
+    // compares, the two states of the CO2 comparison, one entry each ("Energieberatungsbericht:
+    // Vorschlag 1"); empty for nothing.
     std::vector<std::string> Verwendungen(int nummer) const;
-    // A report's or certificate's reference that a deletion left empty.
+    // A report's, certificate's or CO2 comparison's reference that a deletion left empty.
     static constexpr int16_t VarianteGeloescht = -1;
 
     // --- file names ---

@@ -16,6 +16,7 @@
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "certdesk/varianten/TFormVariantenmanager.h"
 #include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
+#include "guidesteps/KfWCO2Ids.h"
 #include "project/Variantenmanager.h"
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
@@ -288,4 +289,56 @@ TEST_F(TVerbrauchausweisForm, AVariantDeletedAfterTheReportAndTheCertificateTook
         << BoxTexte().back();
     EXPECT_EQ(P().AusweisVarianten[1], TGesamtProjekt::VarianteGeloescht);
     SetDesktopAufruf(vorher);
+}
+
+// The same for the CO2 comparison's two states: the question names the state, the reference
+// stays empty, and the comparison's wizard names it and refuses to go on until one is chosen.
+TEST_F(TVerbrauchausweisForm, AVariantDeletedAfterTheCO2ComparisonTookItIsNamedNotReplaced)
+{
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    P().KfWVarianteVorher = 0, P().KfWVarianteNachher = 1;
+    Zustand().SetGeaendert(false);
+
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVariantenmanager&>(w);
+        f.tbvVarManager->SelectRecord(1);
+        QTest::mouseClick(f.BitBtnLoeschen->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        EXPECT_EQ(f.tbvVarManager->GetRecordCount(), 2);
+        QTest::mouseClick(f.BitBtnBearbeitenV2->GetWidget(), Qt::LeftButton);
+    });
+    Antworten({IDOK});
+    Befehl(CM_VARIANTENMANAGER);
+    ASSERT_EQ(P().Varianten.GetItemsInContainer(), 2u);
+    ASSERT_FALSE(Boxen.empty());
+    EXPECT_NE(Boxen.front().Text.find("KfW-CO2-Nachweis: nach der Modernisierung"), std::string::npos) << Boxen.front().Text;
+    EXPECT_EQ(Boxen.front().Text.find("vor der Modernisierung"), std::string::npos) << Boxen.front().Text;
+    EXPECT_EQ(P().KfWVarianteVorher, 0);
+    EXPECT_EQ(P().KfWVarianteNachher, TGesamtProjekt::VarianteGeloescht);
+
+    Boxen.clear();
+    Zustand().SetGeaendert(false);
+    bool gesehen = false;
+    Dialoge->Dialog([&](TWindow& w) {
+        gesehen = true;
+        auto* vorher = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_KFW_VORHER));
+        auto* nachher = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_KFW_NACHHER));
+        ASSERT_TRUE(vorher && nachher);
+        EXPECT_EQ(vorher->GetSelIndex(), 0);
+        EXPECT_EQ(vorher->GetCueBanner(), "");
+        EXPECT_EQ(nachher->GetSelIndex(), -1) << "no other variant in its place";
+        EXPECT_EQ(nachher->GetCueBanner(), "Variante gel\xF6scht");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_kfwco2_geloescht.png").string()));
+        w.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_TRUE(nachher->IsWindowVisible()) << "refused, on the first page";
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Antworten({IDOK});
+    Befehl(CM_KFW_CO2_NACHWEIS);
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Die Variante nach der Modernisierung ist gel\xC3\xB6scht. W\xC3\xA4hlen Sie eine andere!");
+    EXPECT_EQ(P().KfWVarianteNachher, TGesamtProjekt::VarianteGeloescht);
+    EXPECT_FALSE(Zustand().ProjektGeaendert());
 }

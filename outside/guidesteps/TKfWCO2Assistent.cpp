@@ -15,6 +15,7 @@ namespace guidesteps {
 namespace {
 
 constexpr int Traegerzahl = Traegercodes;
+constexpr const char* Geloescht = "Variante gel\xF6scht"; // a reference whose variant the project no longer has
 
 class TKfWCO2Assistent : public TAssistent
 {
@@ -48,6 +49,8 @@ private:
             int n = 0;
             for (; n < 10 && Daten.Variantennamen[n][0]; ++n) c->AddString(Feldtext(Daten.Variantennamen[n]).c_str());
             if (Daten.Varianten[s] >= 0 && Daten.Varianten[s] < n) c->SetSelIndex(Daten.Varianten[s]);
+            // A variant deleted after the comparison took it: named, and nothing chosen in its place.
+            c->SetCueBanner(Daten.Varianten[s] < 0 ? Geloescht : "");
         }
         Waehlen(IDC_KFW_WRG, 2, Daten.Modus >= 2 ? 1 : 0);
         for (int s = 0; s < 2; ++s) {
@@ -95,12 +98,15 @@ private:
     bool SeitePruefen(int seite) override
     {
         if (seite != 0) return true;
-        for (int id : {IDC_KFW_VORHER, IDC_KFW_NACHHER}) {
-            const TComboBox* c = Liste(id);
-            if (c && c->GetCount() > 0 && c->GetSelIndex() < 0) {
+        for (int s = 0; s < 2; ++s) {
+            const TComboBox* c = Liste(s == 0 ? IDC_KFW_VORHER : IDC_KFW_NACHHER);
+            if (!c || c->GetCount() == 0 || c->GetSelIndex() >= 0) continue;
+            if (Daten.Varianten[s] < 0)
+                Melden(s == 0 ? "Die Variante vor der Modernisierung ist gel\xF6scht. W\xE4hlen Sie eine andere!"
+                              : "Die Variante nach der Modernisierung ist gel\xF6scht. W\xE4hlen Sie eine andere!");
+            else
                 Melden("W\xE4hlen Sie die Varianten vor und nach der Modernisierung!");
-                return false;
-            }
+            return false;
         }
         return true;
     }

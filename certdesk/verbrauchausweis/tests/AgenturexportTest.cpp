@@ -732,6 +732,14 @@ TEST(Agenturexport, RefusalsLeaveTheFileBeforeAndStartNothing)
          "Der vexa-Ausweis mit vexa-G\xC3\xBCtesiegel ist nur m\xC3\xB6glich, wenn f\xC3\xBCr"},
         {"seal, method of proposal 1", [](TVerbrauchausweisDaten& d) { d.VAnlagenverfahren[1] = 4; }, {},
          "Der vexa-Ausweis mit vexa-G\xC3\xBCtesiegel ist nur m\xC3\xB6glich, wenn die Anlagenbewertung"},
+        // Before the seal's checks, which would blame the plant method of a variant not there.
+        {"proposal 2's variant deleted", [](TVerbrauchausweisDaten& d) { d.Ausweisvarianten[2] = -1; }, {},
+         "Der Modernisierungsvorschlag 2 hat keine Variante: die gew\xC3\xA4hlte ist im Projekt gel\xC3\xB6scht."},
+        {"proposal 1's variant deleted, no seal", [](TVerbrauchausweisDaten& d) {
+             d.CBMitGuetesiegel = 0;
+             d.Ausweisvarianten[1] = -1;
+         },
+         {}, "Der Modernisierungsvorschlag 1 hat keine Variante"},
         {"no primary energy", [](TVerbrauchausweisDaten& d) { d.VQ_P[0] = -1; }, {},
          "vexa-Energieausweis f\xC3\xBCr Geb\xC3\xA4ude, f\xC3\xBCr die kein"},
         {"no existing-state variant", [](TVerbrauchausweisDaten& d) {

@@ -441,20 +441,24 @@ TEST(Varianten, CopyAndDeleteKeepNumbersAndReferences)
     g.AusweisVarianten[1] = 1;
     g.Wert53402[0] = 1;
     EXPECT_EQ(g.Verwendungen(1), (std::vector<std::string>{"Energieberatungsbericht: Vorschlag 1",
-                                                           "Energieausweis: Modernisierungsvariante 1"}));
+                                                           "Energieausweis: Modernisierungsvariante 1",
+                                                           "KfW-CO2-Nachweis: vor der Modernisierung"}));
+    EXPECT_EQ(g.Verwendungen(2), std::vector<std::string>{"KfW-CO2-Nachweis: nach der Modernisierung"})
+        << "modernisation variant 2 is not compared";
     EXPECT_EQ(g.Verwendungen(0), (std::vector<std::string>{"Energieberatungsbericht: Bestand", "Energieausweis: Ist-Zustand"}));
     g.ProjektLoeschen(1);
     // Its references are left empty, never another variant.
     EXPECT_EQ(g.BerichtVarianten[1], TGesamtProjekt::VarianteGeloescht);
     EXPECT_EQ(g.BerichtVarianten[2], TGesamtProjekt::VarianteGeloescht);
     EXPECT_EQ(g.AusweisVarianten[1], TGesamtProjekt::VarianteGeloescht);
-    EXPECT_TRUE(g.Verwendungen(1).empty());
+    // What took the variant behind it moved up with it.
+    EXPECT_EQ(g.Verwendungen(1), std::vector<std::string>{"KfW-CO2-Nachweis: nach der Modernisierung"});
     ASSERT_EQ(g.Varianten.GetItemsInContainer(), 2u);
     EXPECT_EQ(g.Varianten[0]->Nummer, 0);
     EXPECT_EQ(g.Varianten[1]->Nummer, 1);
     EXPECT_STREQ(g.Varianten[1]->Name, "Variante 2");
     EXPECT_EQ(g.AktVariante, g.Varianten[0]);
-    EXPECT_EQ(g.KfWVarianteVorher, 0);
+    EXPECT_EQ(g.KfWVarianteVorher, TGesamtProjekt::VarianteGeloescht);
     EXPECT_EQ(g.KfWVarianteNachher, 1);
     EXPECT_EQ(g.BerichtVarianten[10], 0);
     EXPECT_EQ(g.AusweisVarianten[2], 1);

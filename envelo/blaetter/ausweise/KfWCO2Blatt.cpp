@@ -32,6 +32,7 @@ constexpr int KfWSpalten = 8;
 // figures they stand for.
 constexpr const char* KfWLeer12 = " --            "; // a space, two hyphens, 12 spaces
 constexpr const char* KfWLeer7 = " --       ";       // a space, two hyphens, 7 spaces
+constexpr const char* KfWGeloescht = "Variante gel\xF6scht";
 constexpr const char* KfWPunkte = " . . . . . . . . . . . . . . . . . . . . . . . . . . . ";
 
 // A text field of the project, read up to its end or its width.
@@ -146,7 +147,9 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
     enum { L = 0, R = 1, C = 2 };
 
     dc.SelectObject(fett);
-    KfWZelle(dc, 0, 8, r, L, 1, vorher ? " Vor der Modernisierung " : " Nach der Modernisierung ");
+    // A position that names no variant (deleted after the comparison took it) says so.
+    const std::string kopf = vorher ? " Vor der Modernisierung" : " Nach der Modernisierung";
+    KfWZelle(dc, 0, 8, r, L, 1, kopf + (v ? " " : ": " + std::string(KfWGeloescht) + " "));
     dc.SelectObject(normal);
     KfWZelle(dc, 0, 8, r + 1, L, 1, " ");
 
@@ -311,9 +314,19 @@ void TDatenWindow::KfWBestaetigungInhaltZeichnen(TDC& dc)
     dc.SelectObject(KfWSchrift(ZeileY[1] - ZeileY[0], 700));
     const double einsparung = Projekt ? Projekt->KfWEmission[0][3] - Projekt->KfWEmission[1][3] : 0.0;
     KfWZelle(dc, 0, 8, 2, 0, 0, " Best\xE4tigung ");
-    KfWZelle(dc, 0, 8, 4, 0, 0,
-             QVR_format("%s%2.1lf%s", " Mit den Ma\xDFnahmen wird eine CO2-Einsparung von ", einsparung,
-                        " kg pro m\xB2 Geb\xE4udenutzfl\xE4" "che und Jahr erreicht."));
+    // The stored emissions of a state whose variant is gone are no longer the comparison's.
+    const bool vorher = KfWVariante(0), nachher = KfWVariante(1);
+    if (Projekt && (!vorher || !nachher))
+        KfWZelle(dc, 0, 8, 4, 0, 0,
+                 std::string(" Keine CO2-Einsparung berechnet: ") +
+                     (!vorher && !nachher ? "die Varianten vor und nach der Modernisierung sind"
+                      : !vorher           ? "die Variante vor der Modernisierung ist"
+                                          : "die Variante nach der Modernisierung ist") +
+                     " gel\xF6scht.");
+    else
+        KfWZelle(dc, 0, 8, 4, 0, 0,
+                 QVR_format("%s%2.1lf%s", " Mit den Ma\xDFnahmen wird eine CO2-Einsparung von ", einsparung,
+                            " kg pro m\xB2 Geb\xE4udenutzfl\xE4" "che und Jahr erreicht."));
     dc.SelectObject(alteSchrift);
 }
 

@@ -198,7 +198,18 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
         EXPECT_EQ(Nach(t, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --            "}) << pos;
         EXPECT_EQ(Nach(t, " Erdgas", 3), (std::vector<std::string>{" --            ", " --       ", " --       "}));
         EXPECT_EQ(Nach(t, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
+        // The state says which variant is missing, and the stored saving is not printed.
+        EXPECT_TRUE(Hat(t, " Vor der Modernisierung: Variante gel\xF6scht ")) << pos;
+        EXPECT_EQ(Texte(&TDatenWindow::KfWBestaetigungZeichnen).back(),
+                  " Keine CO2-Einsparung berechnet: die Variante vor der Modernisierung ist gel\xF6scht.");
+        P->KfWVarianteNachher = pos;
+        EXPECT_TRUE(Hat(Texte(&TDatenWindow::KfWNachModernisierungZeichnen), " Nach der Modernisierung: Variante gel\xF6scht "));
+        EXPECT_EQ(Texte(&TDatenWindow::KfWBestaetigungZeichnen).back(),
+                  " Keine CO2-Einsparung berechnet: die Varianten vor und nach der Modernisierung sind gel\xF6scht.");
+        P->KfWVarianteNachher = 0;
     }
+    P->KfWVarianteVorher = 0;
+    EXPECT_TRUE(Hat(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Vor der Modernisierung "));
 }
 
 TEST_F(TKfWCO2BlattTest, TitleConfirmationTextsAndSignature)
