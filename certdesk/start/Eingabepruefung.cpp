@@ -8,6 +8,7 @@
 #include "owl/FormControls.h"
 #include "owl/Validators.h"
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/Zahlfeld.h"
 #include "win/MessageBox.h"
 
 #include <QWidget>
@@ -115,7 +116,12 @@ bool PruefeBereichLeer(const char* text, double min, double max) { return Bereic
 
 void EingabefehlerMelden(bool outOfRange, double min, double max)
 {
-    const std::string text = outOfRange ? CertdeskText(IDS_BEREICH, {min, max}) : CertdeskText(IDS_EINGABEFORMAT);
+    // The range in the words and the number form of every number edit of the program ("0 bis 99.999").
+    std::string text = CertdeskText(IDS_EINGABEFORMAT);
+    if (outOfRange) {
+        text = CertdeskModul().LoadString(IDS_BEREICH);
+        if (const size_t stelle = text.find("%s"); stelle != std::string::npos) text.replace(stelle, 2, zahlfeld::Bereich(min, max));
+    }
     const std::string titel = CertdeskText(IDS_EINGABEPRUEFUNG);
     MessageBox(AnwendungsFenster(), text.c_str(), titel.c_str(), MB_OK);
 }

@@ -77,7 +77,7 @@ std::string Bereichsmeldung(const std::string& name, const std::string& eingabe,
     if (t.empty()) was = "Es ist kein Wert eingegeben";
     else if (!ZahlLesen(t, w)) was = "\x84" + t + "\x93 ist keine Zahl";
     else was = BereichsZahl(w) + (einheit.empty() ? "" : " " + einheit) + " liegt nicht im Bereich von " + bereich;
-    return name + ": " + was + ". Geben Sie eine Zahl von " + bereich + " ein!";
+    return name + ": " + was + ". Bitte geben Sie eine Zahl von " + bereich + " ein.";
 }
 
 DEFINE_RESPONSE_TABLE1(TAssistent, TDialog)

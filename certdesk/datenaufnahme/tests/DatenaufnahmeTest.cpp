@@ -235,7 +235,7 @@ TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)
     for (int i = 0; i < 3; ++i) h.MessageBoxAnswer(IDOK);
     EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
     ASSERT_EQ(h.Shown().size(), 4u);
-    EXPECT_EQ(h.Shown()[1].Text, "Wert ist nicht im Bereich zwischen\n\n0,00 und 1000,00");
+    EXPECT_EQ(h.Shown()[1].Text, "Bitte geben Sie eine Zahl von 0 bis 1.000 ein.");
     EXPECT_EQ(h.Shown()[2].Text.rfind("Eingabe-Format:", 0), 0u) << "the empty living area";
     EXPECT_EQ(h.Shown()[3].Text.rfind("Eingabe-Format:", 0), 0u) << "the count 2.5";
     EXPECT_EQ(d.EAnzahlGauben, 3);

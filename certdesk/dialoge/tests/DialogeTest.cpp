@@ -70,7 +70,7 @@ TEST(Dialoge, TheCalorificValueDialogChecksItsNumbersAndGivesThemOnlyOnOk)
         const int r = d.ShowModal();
         EXPECT_EQ(r, ok ? 1 : 2);
         ASSERT_GE(h.Shown().size(), 2u);
-        EXPECT_EQ(h.Shown()[1].Text, "Wert ist nicht im Bereich zwischen\n\n0,01 und 100000,00");
+        EXPECT_EQ(h.Shown()[1].Text, "Bitte geben Sie eine Zahl von 0,01 bis 100.000 ein.");
         if (ok) {
             EXPECT_EQ(d.EinheitIndex, 0);
             EXPECT_EQ(d.EinheitText, "kWh");

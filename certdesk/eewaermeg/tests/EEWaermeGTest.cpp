@@ -227,8 +227,8 @@ TEST(EEWaermeGForm, FieldsAreCheckedWhenLeftAndNumbersWhenConfirmed)
     // Each time the lone sign is left (to the other page, to the button) and on confirming:
     // the format message; the range messages of the two fields before.
     ASSERT_GE(h.Shown().size(), 5u);
-    EXPECT_EQ(h.Shown()[1].Text, "Wert ist nicht im Bereich zwischen\n\n0,00 und 1000000,00");
-    EXPECT_EQ(h.Shown()[2].Text, "Wert ist nicht im Bereich zwischen\n\n0,00 und 100,00");
+    EXPECT_EQ(h.Shown()[1].Text, "Bitte geben Sie eine Zahl von 0 bis 1.000.000 ein.");
+    EXPECT_EQ(h.Shown()[2].Text, "Bitte geben Sie eine Zahl von 0 bis 100 ein.");
     for (size_t i = 3; i < h.Shown().size(); ++i) EXPECT_EQ(h.Shown()[i].Text.rfind("Eingabe-Format:", 0), 0u) << i;
     EXPECT_DOUBLE_EQ(d.Eingaben.EditKWKDeckungsanteil, 60);
     EXPECT_DOUBLE_EQ(d.Eingaben.EditStrahlungA_N, 250);

@@ -102,8 +102,8 @@ TEST(Eingabepruefung, TheRangeChecksReportTheFormatOrTheBounds)
         {"100", false, true, ""},
         {"0", false, true, ""},
         {".5", false, true, ""},
-        {"100.01", false, false, "Wert ist nicht im Bereich zwischen\n\n0,00 und 100,00"},
-        {"-0.5", false, false, "Wert ist nicht im Bereich zwischen\n\n0,00 und 100,00"},
+        {"100.01", false, false, "Bitte geben Sie eine Zahl von 0 bis 100 ein."},
+        {"-0.5", false, false, "Bitte geben Sie eine Zahl von 0 bis 100 ein."},
         {"-", false, false, "Eingabe-Format:"},
         {"-.5", false, false, "Eingabe-Format:"},
         {"", false, false, "Eingabe-Format:"},
@@ -127,7 +127,7 @@ TEST(Eingabepruefung, TheRangeChecksReportTheFormatOrTheBounds)
 TEST(Eingabepruefung, TextsShowPercentSignsAndNumbersWithADecimalComma)
 {
     App();
-    EXPECT_EQ(CertdeskText(117, {0, 1e7}), "Wert ist nicht im Bereich zwischen\n\n0,00 und 10000000,00");
+    EXPECT_NE(CertdeskText(2416, {20, 30}).find("ist um 20% zu unterschreiten. Der"), std::string::npos);
     EXPECT_EQ(CertdeskText(170), "Dokument \xF6" "ffnen");
     // A null owner keeps the window given before.
     SetAnwendungsFenster(HWND(0x123));

@@ -237,7 +237,7 @@ TEST(Klimafaktoren, TheStationDialogFindsTheStationAndTakesOnlyAUsableFactor)
     ASSERT_EQ(h.Shown().size(), 4u);
     EXPECT_EQ(h.Shown()[0].Caption, "Witterungsbereinigung - Klimafaktor");
     EXPECT_EQ(h.Shown()[1].Text.rfind("Eingabe-Format:", 0), 0u);
-    EXPECT_EQ(h.Shown()[2].Text, "Wert ist nicht im Bereich zwischen\n\n0,50 und 2,00");
+    EXPECT_EQ(h.Shown()[2].Text, "Bitte geben Sie eine Zahl von 0,5 bis 2 ein.");
 }
 
 TEST(Klimafaktoren, ThePostcodeDialogLooksUpThePostcodeTypedIntoIt)

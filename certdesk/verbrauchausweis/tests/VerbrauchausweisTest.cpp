@@ -597,7 +597,7 @@ TEST(Verbrauchausweis, HotWaterModesAndShares)
     ASSERT_EQ(h.Shown().size(), 4u);
     EXPECT_EQ(h.Shown()[1].Caption, "Werte \xC3\xBC" "bernehmen");
     EXPECT_EQ(h.Shown()[1].Text.rfind("Sie haben den Anteil an der Warmwasserbereitung", 0), 0u);
-    EXPECT_EQ(h.Shown()[2].Text, "Wert ist nicht im Bereich zwischen\n\n0,00 und 100,00");
+    EXPECT_EQ(h.Shown()[2].Text, "Bitte geben Sie eine Zahl von 0 bis 100 ein.");
     EXPECT_EQ(h.Shown()[3].Caption, "Werte \xC3\xBC" "bernehmen");
     EXPECT_EQ(d->Verbrauchsauswahl[2][1], 3);
     EXPECT_DOUBLE_EQ(d->VerbrauchWert[0], 25);

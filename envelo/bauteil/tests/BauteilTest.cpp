@@ -2390,7 +2390,7 @@ TEST_F(TFlaechenbereiche, CellsAreEditedInPlace)
         EXPECT_TRUE(eingeben(0, 2, "ja"));
         EXPECT_EQ(w.Bereiche[0]->Gefach, 1);
         EXPECT_FALSE(eingeben(0, 1, "1000"));
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen -999 und 999!"});
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"Eingabe-Pr\xc3\xbc" "fung: Bitte geben Sie eine Zahl von -999 bis 999 ein."});
         EXPECT_TRUE(eingeben(0, 1, "-20"));
         EXPECT_EQ(w.Bereiche[0]->Abstand, -20);
         EXPECT_TRUE(eingeben(1, 3, "40"));

@@ -225,7 +225,7 @@ TEST_F(Anlageneditor, AreasAddedAndEditedReachTheVariantAndComeBackFromItsFile)
     ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 2));
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_EQ(Meldungen()[0], "Heizbereich 2, Leitung 1: Länge L: -3 m liegt nicht im Bereich von 0 bis 10.000 m. "
-                              "Geben Sie eine Zahl von 0 bis 10.000 m ein!");
+                              "Bitte geben Sie eine Zahl von 0 bis 10.000 m ein.");
     ASSERT_EQ(d->AnzahlHA, 2);
     EXPECT_EQ(d->AnzahlTWW, 1);
     EXPECT_EQ(d->AnzahlLA, 0);
@@ -303,14 +303,14 @@ TEST_F(Anlageneditor, EveryRangeMessageNamesTheValueItsFieldAndItsRange)
         const char* Meldung; // UTF-8
     };
     const TFall faelle[] = {
-        {0, "Erzeuger 1: Nennleistung P_N", "5001", "Heizbereich 1, Erzeuger 1: Nennleistung P_N: 5.001 kW liegt nicht im Bereich von 0 bis 5.000 kW. Geben Sie eine Zahl von 0 bis 5.000 kW ein!"},
-        {0, "Erzeuger 1: Wirkungsgrad bei Volllast", "0,05", "Heizbereich 1, Erzeuger 1: Wirkungsgrad bei Volllast eta_100: 0,05 liegt nicht im Bereich von 0,1 bis 1,2. Geben Sie eine Zahl von 0,1 bis 1,2 ein!"},
-        {0, "Leitung 2: Wärmeverlustkoeffizient U", "abc", "Heizbereich 1, Leitung 2: Wärmeverlustkoeffizient U: „abc“ ist keine Zahl. Geben Sie eine Zahl von 0 bis 5 W/(mK) ein!"},
-        {0, "Leistung der Heizkreispumpe P", "", "Heizbereich 1, Leistung der Heizkreispumpe P: Es ist kein Wert eingegeben. Geben Sie eine Zahl von 0 bis 10.000 W ein!"},
-        {1, "Bereitschaftsverlust des Speichers q_B,S", "25", "Warmwasserbereich 1, Bereitschaftsverlust des Speichers q_B,S: 25 kWh/d liegt nicht im Bereich von 0 bis 20 kWh/d. Geben Sie eine Zahl von 0 bis 20 kWh/d ein!"},
-        {1, "Leistung der Zirkulationspumpe", "-1", "Warmwasserbereich 1, Leistung der Zirkulationspumpe: -1 W liegt nicht im Bereich von 0 bis 5.000 W. Geben Sie eine Zahl von 0 bis 5.000 W ein!"},
-        {2, "Anlagenluftwechsel n", "6", "Lüftungsbereich 1, Anlagenluftwechsel n: 6 1/h liegt nicht im Bereich von 0 bis 5 1/h. Geben Sie eine Zahl von 0 bis 5 1/h ein!"},
-        {0, "", "120", "Anteil des Bereichs: 120 % liegt nicht im Bereich von 0 bis 100 %. Geben Sie eine Zahl von 0 bis 100 % ein!"},
+        {0, "Erzeuger 1: Nennleistung P_N", "5001", "Heizbereich 1, Erzeuger 1: Nennleistung P_N: 5.001 kW liegt nicht im Bereich von 0 bis 5.000 kW. Bitte geben Sie eine Zahl von 0 bis 5.000 kW ein."},
+        {0, "Erzeuger 1: Wirkungsgrad bei Volllast", "0,05", "Heizbereich 1, Erzeuger 1: Wirkungsgrad bei Volllast eta_100: 0,05 liegt nicht im Bereich von 0,1 bis 1,2. Bitte geben Sie eine Zahl von 0,1 bis 1,2 ein."},
+        {0, "Leitung 2: Wärmeverlustkoeffizient U", "abc", "Heizbereich 1, Leitung 2: Wärmeverlustkoeffizient U: „abc“ ist keine Zahl. Bitte geben Sie eine Zahl von 0 bis 5 W/(mK) ein."},
+        {0, "Leistung der Heizkreispumpe P", "", "Heizbereich 1, Leistung der Heizkreispumpe P: Es ist kein Wert eingegeben. Bitte geben Sie eine Zahl von 0 bis 10.000 W ein."},
+        {1, "Bereitschaftsverlust des Speichers q_B,S", "25", "Warmwasserbereich 1, Bereitschaftsverlust des Speichers q_B,S: 25 kWh/d liegt nicht im Bereich von 0 bis 20 kWh/d. Bitte geben Sie eine Zahl von 0 bis 20 kWh/d ein."},
+        {1, "Leistung der Zirkulationspumpe", "-1", "Warmwasserbereich 1, Leistung der Zirkulationspumpe: -1 W liegt nicht im Bereich von 0 bis 5.000 W. Bitte geben Sie eine Zahl von 0 bis 5.000 W ein."},
+        {2, "Anlagenluftwechsel n", "6", "Lüftungsbereich 1, Anlagenluftwechsel n: 6 1/h liegt nicht im Bereich von 0 bis 5 1/h. Bitte geben Sie eine Zahl von 0 bis 5 1/h ein."},
+        {0, "", "120", "Anteil des Bereichs: 120 % liegt nicht im Bereich von 0 bis 100 %. Bitte geben Sie eine Zahl von 0 bis 100 % ein."},
     };
     TProjekt v;
     auto d = std::make_unique<TProjekteinstellungenDaten>();
@@ -450,7 +450,7 @@ TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 0));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Anlagenaufwandszahl e_P: 0 liegt nicht im Bereich von 0,1 bis 10. Geben Sie eine Zahl von 0,1 bis 10 ein!");
+    EXPECT_EQ(Meldungen()[0], "Anlagenaufwandszahl e_P: 0 liegt nicht im Bereich von 0,1 bis 10. Bitte geben Sie eine Zahl von 0,1 bis 10 ein.");
     EinstellungenSchreiben(*d, *v);
     const auto pruefen = [](const TProjekt& p) {
         EXPECT_EQ(p.Anlagenverfahren, 5);
@@ -513,7 +513,7 @@ TEST_F(Anlageneditor, TheFittedTargetAndTheSystemCombinationHaveTheirPagesAndAre
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 0));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Abweichung vom Ziel: 150 % liegt nicht im Bereich von -100 bis 100 %. Geben Sie eine Zahl von -100 bis 100 % ein!");
+    EXPECT_EQ(Meldungen()[0], "Abweichung vom Ziel: 150 % liegt nicht im Bereich von -100 bis 100 %. Bitte geben Sie eine Zahl von -100 bis 100 % ein.");
     EinstellungenSchreiben(*d, *v);
     const auto pruefen = [](const TProjekt& p) {
         EXPECT_EQ(p.Anlagenverfahren, 4);

@@ -185,7 +185,7 @@ TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 1);
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Neigung: 200 ° liegt nicht im Bereich von 0 bis 180 °. Geben Sie eine Zahl von 0 bis 180 ° ein!");
+    EXPECT_EQ(Meldungen()[0], "Neigung: 200 ° liegt nicht im Bereich von 0 bis 180 °. Bitte geben Sie eine Zahl von 0 bis 180 ° ein.");
     EXPECT_EQ(std::string(d.Name), std::string(29, 'N'));
     EXPECT_EQ(d.Orientierung, 3);
     EXPECT_EQ(d.Neigung, 45.5);
@@ -914,7 +914,7 @@ TEST_F(Assistent, SummerWindowWizardChecksItsNumbers)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_TRUE(StartFenster(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: 1,5 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: 1,5 liegt nicht im Bereich von 0 bis 1. Bitte geben Sie eine Zahl von 0 bis 1 ein.");
     EXPECT_EQ(d.g, 0.45);
     EXPECT_EQ(d.A_w, 2.25);
     EXPECT_EQ(d.Orientierung, 7);
@@ -1056,7 +1056,7 @@ TEST_F(Assistent, ShadingWizardShowsTheProductAndTakesBothPages)
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartVerschattungWizard(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: 1,2 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: 1,2 liegt nicht im Bereich von 0 bis 1. Bitte geben Sie eine Zahl von 0 bis 1 ein.");
     EXPECT_EQ(strnlen(d.Text1, sizeof d.Text1), 80u);
     EXPECT_EQ(d.F_C, 0.25);
     EXPECT_EQ(d.Faktoren[1], 0.8);
