@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QBackingStore>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QEnterEvent>
 #include <QPointer>
@@ -29,6 +31,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -632,5 +635,77 @@ TEST(Frame, AWindowShownMaximizedPaintsItsBackgroundAtItsFirstPaintAsLater)
         EXPECT_EQ(*static_cast<const QImage*>(w->backingStore()->paintDevice()), erstes) << f.Was;
         w->removeEventFilter(&protokoll);
         hintergrund.Destroy();
+    }
+}
+
+// A window that loses or regains the focus repaints an item view only where the palette's
+// inactive colours differ from its active ones (the selection's colours of the two states);
+// with alike colours the rows and headings would be painted with the same pixels. The parts
+// inside the view (an open cell editor) hear of the change either way.
+TEST(Frame, AnItemViewRepaintsOnAFocusChangeOnlyWhereItsColoursChange)
+{
+    TestApp();
+    struct TFall {
+        const char* Was;
+        bool Andere; // the inactive selection colour differs from the active one
+    } faelle[] = {{"alike colours", false}, {"another inactive selection colour", true}};
+    for (const TFall& f : faelle) {
+        QWidget fenster;
+        fenster.resize(300, 200);
+        QPalette farben = fenster.palette();
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+            const auto r = static_cast<QPalette::ColorRole>(rolle);
+            farben.setBrush(QPalette::Inactive, r, farben.brush(QPalette::Active, r));
+        }
+        if (f.Andere) farben.setColor(QPalette::Inactive, QPalette::Highlight, QColor(180, 180, 180));
+        fenster.setPalette(farben);
+        auto* baum = new QTreeWidget(&fenster);
+        baum->resize(280, 180);
+        baum->setHeaderLabels({"Name", "Wert"});
+        auto* zeile = new QTreeWidgetItem(baum, QStringList{"Wand Süd", "0,24"});
+        zeile->setFlags(zeile->flags() | Qt::ItemIsEditable);
+        baum->setCurrentItem(zeile);
+        baum->openPersistentEditor(zeile, 1);
+        QWidget* editor = baum->itemWidget(zeile, 1);
+        if (!editor) editor = baum->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor) << f.Was;
+        // The focus stays off the view, whose rows a focus change repaints for its own reasons.
+        baum->setFocusPolicy(Qt::NoFocus);
+        editor->setFocusPolicy(Qt::NoFocus);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster)) << f.Was;
+        ProcessPendingEvents();
+
+        struct TZaehler : QObject {
+            int Gemalt = 0, Gehoert = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++Gemalt;
+                if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) ++Gehoert;
+                return false;
+            }
+        } zeilen, kopf, bearbeitung;
+        baum->viewport()->installEventFilter(&zeilen);
+        baum->header()->viewport()->installEventFilter(&kopf);
+        editor->installEventFilter(&bearbeitung);
+        QWidget anderes;
+        anderes.resize(100, 100);
+        anderes.show();
+        anderes.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes)) << f.Was;
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster)) << f.Was;
+        ProcessPendingEvents();
+        EXPECT_EQ(bearbeitung.Gehoert, 2) << f.Was;
+        if (f.Andere) {
+            EXPECT_GE(zeilen.Gemalt, 1) << f.Was;
+        } else {
+            EXPECT_EQ(zeilen.Gemalt, 0) << f.Was;
+            EXPECT_EQ(kopf.Gemalt, 0) << f.Was;
+        }
+        editor->removeEventFilter(&bearbeitung);
+        baum->header()->viewport()->removeEventFilter(&kopf);
+        baum->viewport()->removeEventFilter(&zeilen);
     }
 }
