@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -708,4 +709,52 @@ TEST(Frame, AnItemViewRepaintsOnAFocusChangeOnlyWhereItsColoursChange)
         baum->header()->viewport()->removeEventFilter(&kopf);
         baum->viewport()->removeEventFilter(&zeilen);
     }
+}
+
+// A tree in a window shown maximized: its heading sets the column widths again for the new
+// width, and the tree repaints those columns and takes them into its scroll range on timers
+// of no delay; that goes into the window's first paint, after which nothing paints again.
+TEST(Frame, ATreeInAWindowShownMaximizedPaintsItsColumnsOnceAtTheirFinalWidths)
+{
+    TestApp();
+    TWindow fenster(nullptr, "Baum");
+    fenster.Attr.W = 400, fenster.Attr.H = 300;
+    ASSERT_TRUE(fenster.Create());
+    QWidget* w = fenster.GetWidget();
+    auto* anordnung = new QVBoxLayout(w);
+    auto* baum = new QTreeWidget;
+    anordnung->addWidget(baum);
+    baum->setHeaderLabels({"Bauteil", "Typ", "Fläche"});
+    for (const char* name : {"Wand Süd", "Terrassentür EG", "Wohnen EG", "Zimmer OG"}) {
+        auto* zeile = new QTreeWidgetItem(baum, QStringList{name, "Außenwand", "12,50"});
+        new QTreeWidgetItem(zeile, QStringList{"Fenster", "Holzfenster", "2,00"});
+    }
+    baum->expandAll();
+    baum->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    baum->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    struct TZaehler : QObject {
+        int Gemalt = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++Gemalt;
+            return false;
+        }
+    } zeilen, kopf;
+    baum->viewport()->installEventFilter(&zeilen);
+    baum->header()->viewport()->installEventFilter(&kopf);
+    fenster.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(w->isMaximized());
+    const int erste = zeilen.Gemalt, ersterKopf = kopf.Gemalt;
+    const int breite = baum->header()->sectionSize(0);
+    EXPECT_GE(erste, 1);
+    EXPECT_GE(ersterKopf, 1);
+    ProcessPendingEvents();
+    QTest::qWait(20);
+    EXPECT_EQ(zeilen.Gemalt, erste);
+    EXPECT_EQ(kopf.Gemalt, ersterKopf);
+    EXPECT_EQ(baum->header()->sectionSize(0), breite);
+    baum->header()->viewport()->removeEventFilter(&kopf);
+    baum->viewport()->removeEventFilter(&zeilen);
+    fenster.Destroy();
 }
