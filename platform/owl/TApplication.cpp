@@ -9,6 +9,7 @@
 #include "win/StringTable.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPixmapCache>
@@ -193,6 +194,35 @@ public:
     unsigned long long Letzte = 0;
 };
 
+// A window's activation and deactivation repaint every item view's rows and headings, for the
+// selection's colours of the two states. With a palette whose active and inactive colours are
+// alike that paint gives the same pixels (the main window repainted its trees after its first
+// paint when the chart window came up beside it): such a view passes the event on to its parts
+// as the widget itself would, without the paint.
+class TAktivierungsFilter : public QObject {
+public:
+    explicit TAktivierungsFilter(QObject* eltern) : QObject(eltern) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowActivate && e->type() != QEvent::WindowDeactivate) return false;
+        auto* sicht = qobject_cast<QAbstractItemView*>(target);
+        if (!sicht || !sicht->palette().isEqual(QPalette::Active, QPalette::Inactive) ||
+            !sicht->viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive))
+            return false;
+        // The rows' own widget (the view repaints it when it hears of the change) hands it on to
+        // what it holds, the open cell editors.
+        for (QObject* k : sicht->children())
+            if (auto* w = qobject_cast<QWidget*>(k); w && w->isVisible() && !w->isWindow()) {
+                if (w != sicht->viewport()) QCoreApplication::sendEvent(w, e);
+                else
+                    for (QObject* z : w->children())
+                        if (auto* v = qobject_cast<QWidget*>(z); v && v->isVisible() && !v->isWindow())
+                            QCoreApplication::sendEvent(v, e);
+            }
+        return true;
+    }
+};
+
 MessageBoxHandler& VorigeBoxen()
 {
     static MessageBoxHandler h;
@@ -221,6 +251,7 @@ TApplication::TApplication(const char* name, const char* resourceFolder)
     if (!StringTable().IsEmpty()) SetProgramStringTable(StringTable());
     IdleHook = std::make_unique<TIdleHook>(this);
     KeyHook = std::make_unique<TTastenFilter>(this);
+    new TAktivierungsFilter(KeyHook.get());
     // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German, as
     // the programs' own; without the translation files they stay English.
     auto texte = std::make_unique<QTranslator>();

@@ -21,6 +21,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QAbstractScrollArea>
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
@@ -1059,7 +1062,9 @@ public:
     // The work the window's parts posted while they moved to the new size, which would come
     // after the next paint and paint them once more: the layouts asked to run again, the
     // scroll areas' showing or hiding of their scroll bars for the new ranges, and the paints
-    // that parts shown again asked for. Done now, it goes into that paint.
+    // that parts shown again asked for, and what the item views put on a timer of no delay (a
+    // tree's columns whose widths its heading set again for the new width, repainted and taken
+    // into its scroll range there). Done now, it goes into that paint.
     void Nachholen()
     {
         if (!Fenster) return;
@@ -1067,6 +1072,19 @@ public:
         for (QAbstractScrollArea* flaeche : Fenster->findChildren<QAbstractScrollArea*>())
             QCoreApplication::sendPostedEvents(flaeche, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QAbstractEventDispatcher* verteiler = QAbstractEventDispatcher::instance()) {
+            // A heading's own timer sets its widths, which start its tree's: headings first.
+            const QList<QAbstractItemView*> sichten = Fenster->findChildren<QAbstractItemView*>();
+            for (const bool kopf : {true, false})
+                for (QAbstractItemView* sicht : sichten)
+                    if (sicht && (qobject_cast<QHeaderView*>(sicht) != nullptr) == kopf)
+                        for (const QAbstractEventDispatcher::TimerInfo& uhr : verteiler->registeredTimers(sicht))
+                            if (uhr.interval == 0) {
+                                QTimerEvent faellig(uhr.timerId);
+                                QCoreApplication::sendEvent(sicht, &faellig);
+                            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     }
 

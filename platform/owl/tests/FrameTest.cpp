@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QBackingStore>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QEnterEvent>
 #include <QPointer>
@@ -29,6 +31,8 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -633,4 +637,124 @@ TEST(Frame, AWindowShownMaximizedPaintsItsBackgroundAtItsFirstPaintAsLater)
         w->removeEventFilter(&protokoll);
         hintergrund.Destroy();
     }
+}
+
+// A window that loses or regains the focus repaints an item view only where the palette's
+// inactive colours differ from its active ones (the selection's colours of the two states);
+// with alike colours the rows and headings would be painted with the same pixels. The parts
+// inside the view (an open cell editor) hear of the change either way.
+TEST(Frame, AnItemViewRepaintsOnAFocusChangeOnlyWhereItsColoursChange)
+{
+    TestApp();
+    struct TFall {
+        const char* Was;
+        bool Andere; // the inactive selection colour differs from the active one
+    } faelle[] = {{"alike colours", false}, {"another inactive selection colour", true}};
+    for (const TFall& f : faelle) {
+        QWidget fenster;
+        fenster.resize(300, 200);
+        QPalette farben = fenster.palette();
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+            const auto r = static_cast<QPalette::ColorRole>(rolle);
+            farben.setBrush(QPalette::Inactive, r, farben.brush(QPalette::Active, r));
+        }
+        if (f.Andere) farben.setColor(QPalette::Inactive, QPalette::Highlight, QColor(180, 180, 180));
+        fenster.setPalette(farben);
+        auto* baum = new QTreeWidget(&fenster);
+        baum->resize(280, 180);
+        baum->setHeaderLabels({"Name", "Wert"});
+        auto* zeile = new QTreeWidgetItem(baum, QStringList{"Wand Süd", "0,24"});
+        zeile->setFlags(zeile->flags() | Qt::ItemIsEditable);
+        baum->setCurrentItem(zeile);
+        baum->openPersistentEditor(zeile, 1);
+        QWidget* editor = baum->itemWidget(zeile, 1);
+        if (!editor) editor = baum->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor) << f.Was;
+        // The focus stays off the view, whose rows a focus change repaints for its own reasons.
+        baum->setFocusPolicy(Qt::NoFocus);
+        editor->setFocusPolicy(Qt::NoFocus);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster)) << f.Was;
+        ProcessPendingEvents();
+
+        struct TZaehler : QObject {
+            int Gemalt = 0, Gehoert = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++Gemalt;
+                if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) ++Gehoert;
+                return false;
+            }
+        } zeilen, kopf, bearbeitung;
+        baum->viewport()->installEventFilter(&zeilen);
+        baum->header()->viewport()->installEventFilter(&kopf);
+        editor->installEventFilter(&bearbeitung);
+        QWidget anderes;
+        anderes.resize(100, 100);
+        anderes.show();
+        anderes.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes)) << f.Was;
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster)) << f.Was;
+        ProcessPendingEvents();
+        EXPECT_EQ(bearbeitung.Gehoert, 2) << f.Was;
+        if (f.Andere) {
+            EXPECT_GE(zeilen.Gemalt, 1) << f.Was;
+        } else {
+            EXPECT_EQ(zeilen.Gemalt, 0) << f.Was;
+            EXPECT_EQ(kopf.Gemalt, 0) << f.Was;
+        }
+        editor->removeEventFilter(&bearbeitung);
+        baum->header()->viewport()->removeEventFilter(&kopf);
+        baum->viewport()->removeEventFilter(&zeilen);
+    }
+}
+
+// A tree in a window shown maximized: its heading sets the column widths again for the new
+// width, and the tree repaints those columns and takes them into its scroll range on timers
+// of no delay; that goes into the window's first paint, after which nothing paints again.
+TEST(Frame, ATreeInAWindowShownMaximizedPaintsItsColumnsOnceAtTheirFinalWidths)
+{
+    TestApp();
+    TWindow fenster(nullptr, "Baum");
+    fenster.Attr.W = 400, fenster.Attr.H = 300;
+    ASSERT_TRUE(fenster.Create());
+    QWidget* w = fenster.GetWidget();
+    auto* anordnung = new QVBoxLayout(w);
+    auto* baum = new QTreeWidget;
+    anordnung->addWidget(baum);
+    baum->setHeaderLabels({"Bauteil", "Typ", "Fläche"});
+    for (const char* name : {"Wand Süd", "Terrassentür EG", "Wohnen EG", "Zimmer OG"}) {
+        auto* zeile = new QTreeWidgetItem(baum, QStringList{name, "Außenwand", "12,50"});
+        new QTreeWidgetItem(zeile, QStringList{"Fenster", "Holzfenster", "2,00"});
+    }
+    baum->expandAll();
+    baum->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    baum->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    struct TZaehler : QObject {
+        int Gemalt = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++Gemalt;
+            return false;
+        }
+    } zeilen, kopf;
+    baum->viewport()->installEventFilter(&zeilen);
+    baum->header()->viewport()->installEventFilter(&kopf);
+    fenster.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(w->isMaximized());
+    const int erste = zeilen.Gemalt, ersterKopf = kopf.Gemalt;
+    const int breite = baum->header()->sectionSize(0);
+    EXPECT_GE(erste, 1);
+    EXPECT_GE(ersterKopf, 1);
+    ProcessPendingEvents();
+    QTest::qWait(20);
+    EXPECT_EQ(zeilen.Gemalt, erste);
+    EXPECT_EQ(kopf.Gemalt, ersterKopf);
+    EXPECT_EQ(baum->header()->sectionSize(0), breite);
+    baum->header()->viewport()->removeEventFilter(&kopf);
+    baum->viewport()->removeEventFilter(&zeilen);
+    fenster.Destroy();
 }
