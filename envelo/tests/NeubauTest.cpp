@@ -19,6 +19,7 @@
 // editor, whose carrier follows it to electricity, with e_P written out from the procedure.
 
 #include "Bedienung.h"
+#include "Druckpruefung.h"
 #include "EnveloTestHilfen.h"
 
 #include "aufmass/TFlaechenVolumenDialog.h"
@@ -41,6 +42,7 @@
 #include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/bauphysMDIChild.h"
 #include "programm/ProjektDialoge.h"
 #include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
@@ -54,6 +56,8 @@
 #include "sommer/TSWWindow.h"
 
 #include "balance/TAnforderungsErgebnis.h"
+#include "dewpoint/text/TText.h"
+#include "model/TBereichHA.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
@@ -945,6 +949,51 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     for (const std::string& zahl : {Zahl(e_P_WP, 2), Zahl(QP2_WP, 2), Zahl(QP2max, 2)})
         EXPECT_NE(gedrucktWP.find(zahl), std::string::npos) << zahl << "\n" << gedrucktWP;
     urteilPruefen(gedrucktWP, QP2_WP, false);
+}
+
+// A plant sheet kept open while heating areas are added in the settings wizard's plant
+// editor follows them: its pages are laid out anew, every footer counts the pages the sheet
+// now has, and no text of its printout lies on another.
+TEST_F(TNeubau, AnOpenPlantSheetFollowsTheAreasAddedInTheWizard)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = V();
+    // The detailed procedure for new buildings, whose areas the sheets describe.
+    v.NormaleInnentemperatur = 1;
+    v.Anlagenverfahren = 1;
+    v.MitHA = 1;
+    v.TabV_AusserhalbBereich[0] = v.TabV_AusserhalbBereich[1] = 0;
+    Befehl(CM_ANLAGENBEWERTUNG);
+    ProcessPendingEvents();
+    ASSERT_TRUE(Fensterverzeichnis().Anlagenbewertung.Offen) << (Boxen.empty() ? "" : BoxTexte().front());
+    auto* blatt = dynamic_cast<bauphysMDIChild*>(Fensterverzeichnis().Anlagenbewertung.Fenster);
+    ASSERT_NE(blatt, nullptr);
+    const int seiten = blatt->Text->Seitenanzahl;
+    const unsigned bereiche = v.BereicheHA.GetItemsInContainer();
+    Dialoge->Dialog([&](TWindow& w) {
+        for (int i = 0; i < 3; ++i) Klicken(w, guidesteps::IDC_PJ_BEREICH_NEU);
+        // Each area for its share of the floor area: each gets its sheet.
+        qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_AUFTEILUNG)->GetWidget())->setCurrentIndex(1);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Befehl(CM_ANLAGENTECHNIK);
+    ProcessPendingEvents();
+    ASSERT_EQ(v.BereicheHA.GetItemsInContainer(), bereiche + 3);
+    ASSERT_TRUE(Fensterverzeichnis().Anlagenbewertung.Offen);
+    ASSERT_EQ(Fensterverzeichnis().Anlagenbewertung.Fenster, blatt);
+    const int n = blatt->Text->Seitenanzahl;
+    EXPECT_GT(n, seiten);
+    std::vector<std::string> texte;
+    EXPECT_EQ(druckpruefung::Befunde(*blatt, "Anlagenbewertung", false, std::nullopt, &texte),
+              std::vector<std::string>{});
+    ASSERT_EQ(texte.size(), static_cast<size_t>(n));
+    for (int s = 1; s <= n; ++s) {
+        const std::string fuss = "Seite " + std::to_string(s) + " von " + std::to_string(n);
+        EXPECT_NE(texte[static_cast<size_t>(s - 1)].find(fuss), std::string::npos) << fuss << "\n" << texte[s - 1];
+    }
 }
 
 } // namespace
