@@ -74,6 +74,7 @@
 #include "support/PdfTestHilfen.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -993,6 +994,63 @@ TEST_F(TNeubau, AnOpenPlantSheetFollowsTheAreasAddedInTheWizard)
     for (int s = 1; s <= n; ++s) {
         const std::string fuss = "Seite " + std::to_string(s) + " von " + std::to_string(n);
         EXPECT_NE(texte[static_cast<size_t>(s - 1)].find(fuss), std::string::npos) << fuss << "\n" << texte[s - 1];
+    }
+}
+
+// The chart window, shown at the screen's right edge as every start shows it, gives way to an
+// editor opened under it (a component's and a window construction's): every button of the
+// editor is visible and outside the chart's frame; once the editor is closed the chart shows
+// again where it stood.
+TEST_F(TNeubau, AnEditorOpenedUnderTheChartWindowShowsEveryButton)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ProcessPendingEvents();
+    const auto chart = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() == Qt::Tool && w->isVisible()) return w;
+        return nullptr;
+    };
+    QWidget* vorher = chart();
+    ASSERT_NE(vorher, nullptr) << "the chart window shows";
+    const QRect platz = vorher->frameGeometry();
+    const struct {
+        const char* Name;
+        std::function<TWindow*()> Oeffnen;
+        TFensterListe& Liste;
+    } faelle[] = {
+        {"component editor", [&] { return D().BauteilEditor(*V().RBauteile.begin(), nullptr); },
+         Fensterverzeichnis().Bauteileditoren},
+        {"window editor", [&] { return D().Editoren().FensterEditorOeffnen(**V().RFensterListe.begin(), nullptr); },
+         Fensterverzeichnis().Fenstereditoren},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TWindow* editor = f.Oeffnen();
+        ASSERT_NE(editor, nullptr);
+        ProcessPendingEvents();
+        ASSERT_EQ(f.Liste.size(), 1u);
+        const QWidget* oben = chart();
+        int gezeigt = 0;
+        for (const QAbstractButton* k : editor->GetWidget()->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(editor->GetWidget()) || k->text().isEmpty()) continue;
+            ++gezeigt;
+            const QRect r(k->mapToGlobal(QPoint(0, 0)), k->size());
+            EXPECT_TRUE(k->isVisible()) << k->text().toStdString();
+            if (oben) EXPECT_FALSE(oben->frameGeometry().intersects(r)) << k->text().toStdString() << " under the chart";
+        }
+        EXPECT_GE(gezeigt, 2) << "OK and Abbruch at least";
+        QAbstractButton* abbruch = nullptr;
+        for (QAbstractButton* k : editor->GetWidget()->findChildren<QAbstractButton*>())
+            if (k->text().remove('&') == "Abbruch" || k->text().remove('&') == "Abbrechen") abbruch = k;
+        ASSERT_NE(abbruch, nullptr);
+        QTest::mouseClick(abbruch, Qt::LeftButton);
+        ProcessPendingEvents();
+        EXPECT_TRUE(f.Liste.empty());
+        ASSERT_EQ(chart(), vorher) << "the chart window shows again";
+        EXPECT_EQ(vorher->frameGeometry(), platz);
     }
 }
 
