@@ -136,16 +136,6 @@ TChartWindowDaten ChartPlatzierungLesen(const std::string& iniDatei)
     return TChartWindowDaten::AusWerten(w);
 }
 
-void ChartPlatzierungSchreiben(const std::string& iniDatei)
-{
-    const std::array<int32_t, 10> w = ChartBibliothek().ChartWindow().Werte();
-    int werte[10];
-    for (size_t i = 0; i < 10; ++i) werte[i] = w[i];
-    char text[199];
-    if (ProfileMakeIntegers(text, sizeof text, werte, 10) >= 0)
-        WritePrivateProfileString("Einstellungen", "ChartWindow", text, iniDatei.c_str());
-}
-
 namespace {
 
 // The editors the chart window gave way to.
@@ -156,6 +146,19 @@ std::vector<const void*>& Ausgewichen()
 }
 
 } // namespace
+
+void ChartPlatzierungSchreiben(const std::string& iniDatei)
+{
+    TChartWindowDaten d = ChartBibliothek().ChartWindow();
+    // Hidden only while it gives way to an editor, the chart is stored as shown.
+    if (d.Sichtbar == 0 && !Ausgewichen().empty()) d.Sichtbar = 1;
+    const std::array<int32_t, 10> w = d.Werte();
+    int werte[10];
+    for (size_t i = 0; i < 10; ++i) werte[i] = w[i];
+    char text[199];
+    if (ProfileMakeIntegers(text, sizeof text, werte, 10) >= 0)
+        WritePrivateProfileString("Einstellungen", "ChartWindow", text, iniDatei.c_str());
+}
 
 void ChartEditorGezeigt(const void* editor, int links, int oben, int rechts, int unten)
 {
