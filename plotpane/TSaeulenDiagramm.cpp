@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,19 @@ TBeschriftung Beschriftung(const std::string& format, const TSaeulenDiagramm::TS
     b.Laenge = b.Gedreht ? breite : Hoehe(Klein());
     b.Innen = b.Gedreht && breite + 6 <= s.Rect.Height();
     return b;
+}
+
+// The text shortened to the width [logical units] from its end, with an ellipsis after the
+// start it keeps (Windows-1252), so that a name too long for its place still shows how it
+// begins; the text itself when it fits.
+std::string Gekuerzt(const TFont& f, const std::string& text, int breite)
+{
+    if (Breite(f, text) <= breite) return text;
+    const std::string punkte = "\x85";
+    size_t n = text.size();
+    while (n > 0 && Breite(f, text.substr(0, n) + punkte) > breite) --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n) + punkte;
 }
 
 } // namespace
@@ -316,12 +331,22 @@ void TSaeulenDiagramm::Zeichnen(TDC& dc, const TRect& rahmen) const
         const int l = a.Flaeche.left + a.Flaeche.Width() * r / n;
         const int rechts = a.Flaeche.left + a.Flaeche.Width() * (r + 1) / n;
         const TRect feld(l, a.Flaeche.bottom + Rand, rechts, a.Flaeche.bottom + Rand + a.TextHoehe);
-        dc.DrawText(Daten[r].Kategorie.c_str(), -1, feld, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        const std::string name = Gekuerzt(Normal(), Daten[r].Kategorie, std::max(0, feld.Width() - 2));
+        dc.DrawText(name.c_str(), -1, feld, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
     // The columns with their captions: outside at the column's end, or upright inside it
     // in a colour that stands out from the fill.
     const int kleinHoehe = Hoehe(Klein());
+    // A caption that would lie on one drawn before it (the turned captions of narrow
+    // neighbouring columns) is left out.
+    std::vector<TRect> beschriftet;
+    const auto frei = [&beschriftet](const TRect& r) {
+        for (const TRect& b : beschriftet)
+            if (r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom) return false;
+        beschriftet.push_back(r);
+        return true;
+    };
     for (const TSaeule& s : SaeulenIn(a)) {
         const TSaeulenReihe& reihe = Reihen[s.Reihe];
         dc.SelectObject(TBrush(reihe.Farbe));
@@ -335,6 +360,18 @@ void TSaeulenDiagramm::Zeichnen(TDC& dc, const TRect& rahmen) const
         if (!b.Innen &&
             (steigt ? s.Rect.top - 2 - b.Laenge < a.Flaeche.top : s.Rect.bottom + 3 + b.Laenge > a.Flaeche.bottom))
             continue;
+        const int breite = Breite(Klein(), b.Text);
+        TRect platz;
+        if (!b.Gedreht) {
+            const int y = steigt ? s.Rect.top - 1 - kleinHoehe : s.Rect.bottom + 2;
+            platz = TRect(mitte - breite / 2, y, mitte + (breite + 1) / 2, y + kleinHoehe);
+        } else {
+            const int x = mitte - kleinHoehe / 2;
+            const int y = b.Innen ? (steigt ? s.Rect.top + 3 : s.Rect.bottom - 3 - breite)
+                                  : (steigt ? s.Rect.top - 2 - breite : s.Rect.bottom + 3);
+            platz = TRect(x, y, x + kleinHoehe, y + breite);
+        }
+        if (!b.Text.empty() && !frei(platz)) continue;
         if (!b.Gedreht) {
             dc.SelectObject(Klein());
             dc.SetTextAlign(TA_CENTER | (steigt ? TA_BOTTOM : TA_TOP));

@@ -4,6 +4,7 @@
 #include "programm/BauteilIds.h"
 #include "programm/BibliothekIds.h" // the layer columns share the material library's texts
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/HuellTexte.h"
 #include "programm/OffeneFenster.h"
@@ -107,10 +108,13 @@ void TBauteilWindow::SetupWindow()
 {
     TMDIChild::SetupWindow();
     if (Maximiert && GetWidget()) GetWidget()->showMaximized();
+    // The chart window gives way when it covers the editor.
+    ChartEditorGezeigt(this, GetWidget());
 }
 
 void TBauteilWindow::EvDestroy()
 {
+    ChartEditorGeschlossen(this);
     const QWidget* w = GetWidget();
     if (!w) return;
     const QRect r = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->frameGeometry();
@@ -121,7 +125,7 @@ void TBauteilWindow::EvDestroy()
     }
 }
 
-TBauteilWindow::~TBauteilWindow() = default;
+TBauteilWindow::~TBauteilWindow() { ChartEditorGeschlossen(this); }
 
 void TBauteilWindow::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe)
 {

@@ -2,6 +2,7 @@
 
 #include "fenster/TFensterBearbeitenDialog.h"
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/Projektfenster.h"
@@ -62,8 +63,18 @@ TFensterWindow::TFensterWindow(TMDIClient& parent, TProgrammZustand& zustand, co
     Attr.H = groesse.cy;
 }
 
+TFensterWindow::~TFensterWindow() { ChartEditorGeschlossen(this); }
+
+void TFensterWindow::SetupWindow()
+{
+    TMDIChild::SetupWindow();
+    // The chart window gives way when it covers the editor.
+    ChartEditorGezeigt(this, GetWidget());
+}
+
 void TFensterWindow::EvDestroy()
 {
+    ChartEditorGeschlossen(this);
     const TRect r = GetWindowRect();
     if (r.right > r.left && r.bottom > r.top) {
         const std::string ini = Zustand.IniDateiPfad;

@@ -20,6 +20,8 @@ public:
     void EvMDIActivate(HWND activated, HWND deactivated);
     void EvGetMinMaxInfo(MINMAXINFO& info);
     LRESULT EvProjektGeaendert(WPARAM art, LPARAM quelle);
+    ~TFensterWindow() override;
+    void SetupWindow() override;
     void EvDestroy();
 
     // The size the window opens with [pixels]; `gross` large fonts.

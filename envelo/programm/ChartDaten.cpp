@@ -11,8 +11,13 @@
 #include "toolbelt/ProfileText.h"
 #include "win/Profile.h"
 
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -131,12 +136,62 @@ TChartWindowDaten ChartPlatzierungLesen(const std::string& iniDatei)
     return TChartWindowDaten::AusWerten(w);
 }
 
+namespace {
+
+// The editors the chart window gave way to.
+std::vector<const void*>& Ausgewichen()
+{
+    static std::vector<const void*> editoren;
+    return editoren;
+}
+
+} // namespace
+
 void ChartPlatzierungSchreiben(const std::string& iniDatei)
 {
-    const std::array<int32_t, 10> w = ChartBibliothek().ChartWindow().Werte();
+    TChartWindowDaten d = ChartBibliothek().ChartWindow();
+    // Hidden only while it gives way to an editor, the chart is stored as shown.
+    if (d.Sichtbar == 0 && !Ausgewichen().empty()) d.Sichtbar = 1;
+    const std::array<int32_t, 10> w = d.Werte();
     int werte[10];
     for (size_t i = 0; i < 10; ++i) werte[i] = w[i];
     char text[199];
     if (ProfileMakeIntegers(text, sizeof text, werte, 10) >= 0)
         WritePrivateProfileString("Einstellungen", "ChartWindow", text, iniDatei.c_str());
+}
+
+void ChartEditorGezeigt(const void* editor, int links, int oben, int rechts, int unten)
+{
+    if (!editor || rechts <= links || unten <= oben) return;
+    auto& editoren = Ausgewichen();
+    if (std::find(editoren.begin(), editoren.end(), editor) != editoren.end()) return;
+    const TChartWindowDaten d = ChartBibliothek().ChartWindow();
+    if (d.Sichtbar != 1 || d.Breite <= 0 || d.Hoehe <= 0) return;
+    // The chart's frame: its inside and the frame's margins, a title bar's height at most.
+    constexpr int Rand = 8, Titel = 40; // [pixels]
+    const int l = d.Links, o = d.Oben, r = d.Links + d.Breite + 2 * Rand, u = d.Oben + d.Hoehe + Titel;
+    if (r <= links || l >= rechts || u <= oben || o >= unten) return;
+    editoren.push_back(editor);
+    ChartBibliothek().ChartVisible(0);
+}
+
+void ChartEditorGezeigt(const void* editor, QWidget* fenster)
+{
+    if (!fenster) return;
+    QTimer::singleShot(0, fenster, [editor, fenster] {
+        if (!fenster->isVisible()) return;
+        const QRect f = fenster->frameGeometry();
+        const QPoint o = fenster->isWindow() || !fenster->parentWidget() ? f.topLeft()
+                                                                          : fenster->parentWidget()->mapToGlobal(f.topLeft());
+        ChartEditorGezeigt(editor, o.x(), o.y(), o.x() + f.width(), o.y() + f.height());
+    });
+}
+
+void ChartEditorGeschlossen(const void* editor)
+{
+    auto& editoren = Ausgewichen();
+    const auto i = std::find(editoren.begin(), editoren.end(), editor);
+    if (i == editoren.end()) return;
+    editoren.erase(i);
+    if (editoren.empty() && ChartBibliothek().ChartWindow().Sichtbar == 0) ChartBibliothek().ChartVisible(1);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class QWidget;
 class TProgrammZustand;
 
 // What the program calls on the chart library.
@@ -44,3 +45,13 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand);
 TChartWindowDaten ChartPlatzierungLesen(const std::string& iniDatei);
 // Stores the chart window's placement under "ChartWindow" (ten numbers) in the same place.
 void ChartPlatzierungSchreiben(const std::string& iniDatei);
+
+// The chart window gives way to an editor: an editor whose frame [screen pixels] it covers
+// when the editor is shown hides it (a tool window above the main window would stand over
+// the editor's right columns and buttons), and it shows again when the last editor it gave
+// way to closes while it is still hidden. A chart not shown, or one that covers no part
+// of the editor, stays as it is. The first form looks once the editor's window stands where it
+// shows (after the events now pending).
+void ChartEditorGezeigt(const void* editor, QWidget* fenster);
+void ChartEditorGezeigt(const void* editor, int links, int oben, int rechts, int unten);
+void ChartEditorGeschlossen(const void* editor);

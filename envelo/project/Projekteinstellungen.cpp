@@ -132,7 +132,13 @@ void TProjektDialog::CmProjekteinstellungen()
     if (v->PassivhausStatus[std::clamp(v->Verfahrensindex, 0, 2)] == 3)
         Meldung(GetHandle(), IDS_WOHNFLAECHE_FEHLT, IDS_PASSIVHAUS, MB_OK | MB_ICONEXCLAMATION);
     ProjektdatenAnzeigen();
-    if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+    // Every open window rebuilds its view, the sheets left open (the plant sheets, whose
+    // areas the plant editor adds and removes) with their blocks and page count, and the
+    // project window with them.
+    {
+        TMeldungenSammeln sammeln;
+        ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+    }
     // Open window-construction editors find their placed windows again.
     for (const TListenfenster& e : TFensterListe(Fensterverzeichnis().Fenstereditoren))
         if (e.Projekt) Editoren().NachEinstellungenAktualisieren(*e.Fenster);

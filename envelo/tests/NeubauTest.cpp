@@ -19,6 +19,7 @@
 // editor, whose carrier follows it to electricity, with e_P written out from the procedure.
 
 #include "Bedienung.h"
+#include "Druckpruefung.h"
 #include "EnveloTestHilfen.h"
 
 #include "aufmass/TFlaechenVolumenDialog.h"
@@ -41,6 +42,7 @@
 #include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/bauphysMDIChild.h"
 #include "programm/ProjektDialoge.h"
 #include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
@@ -54,6 +56,8 @@
 #include "sommer/TSWWindow.h"
 
 #include "balance/TAnforderungsErgebnis.h"
+#include "dewpoint/text/TText.h"
+#include "model/TBereichHA.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
@@ -70,6 +74,7 @@
 #include "support/PdfTestHilfen.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -945,6 +950,108 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     for (const std::string& zahl : {Zahl(e_P_WP, 2), Zahl(QP2_WP, 2), Zahl(QP2max, 2)})
         EXPECT_NE(gedrucktWP.find(zahl), std::string::npos) << zahl << "\n" << gedrucktWP;
     urteilPruefen(gedrucktWP, QP2_WP, false);
+}
+
+// A plant sheet kept open while heating areas are added in the settings wizard's plant
+// editor follows them: its pages are laid out anew, every footer counts the pages the sheet
+// now has, and no text of its printout lies on another.
+TEST_F(TNeubau, AnOpenPlantSheetFollowsTheAreasAddedInTheWizard)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    TProjekt& v = V();
+    // The detailed procedure for new buildings, whose areas the sheets describe.
+    v.NormaleInnentemperatur = 1;
+    v.Anlagenverfahren = 1;
+    v.MitHA = 1;
+    v.TabV_AusserhalbBereich[0] = v.TabV_AusserhalbBereich[1] = 0;
+    Befehl(CM_ANLAGENBEWERTUNG);
+    ProcessPendingEvents();
+    ASSERT_TRUE(Fensterverzeichnis().Anlagenbewertung.Offen) << (Boxen.empty() ? "" : BoxTexte().front());
+    auto* blatt = dynamic_cast<bauphysMDIChild*>(Fensterverzeichnis().Anlagenbewertung.Fenster);
+    ASSERT_NE(blatt, nullptr);
+    const int seiten = blatt->Text->Seitenanzahl;
+    const unsigned bereiche = v.BereicheHA.GetItemsInContainer();
+    Dialoge->Dialog([&](TWindow& w) {
+        for (int i = 0; i < 3; ++i) Klicken(w, guidesteps::IDC_PJ_BEREICH_NEU);
+        // Each area for its share of the floor area: each gets its sheet.
+        qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_AUFTEILUNG)->GetWidget())->setCurrentIndex(1);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Befehl(CM_ANLAGENTECHNIK);
+    ProcessPendingEvents();
+    ASSERT_EQ(v.BereicheHA.GetItemsInContainer(), bereiche + 3);
+    ASSERT_TRUE(Fensterverzeichnis().Anlagenbewertung.Offen);
+    ASSERT_EQ(Fensterverzeichnis().Anlagenbewertung.Fenster, blatt);
+    const int n = blatt->Text->Seitenanzahl;
+    EXPECT_GT(n, seiten);
+    std::vector<std::string> texte;
+    EXPECT_EQ(druckpruefung::Befunde(*blatt, "Anlagenbewertung", false, std::nullopt, &texte),
+              std::vector<std::string>{});
+    ASSERT_EQ(texte.size(), static_cast<size_t>(n));
+    for (int s = 1; s <= n; ++s) {
+        const std::string fuss = "Seite " + std::to_string(s) + " von " + std::to_string(n);
+        EXPECT_NE(texte[static_cast<size_t>(s - 1)].find(fuss), std::string::npos) << fuss << "\n" << texte[s - 1];
+    }
+}
+
+// The chart window, shown at the screen's right edge as every start shows it, gives way to an
+// editor opened under it (a component's and a window construction's): every button of the
+// editor is visible and outside the chart's frame; once the editor is closed the chart shows
+// again where it stood.
+TEST_F(TNeubau, AnEditorOpenedUnderTheChartWindowShowsEveryButton)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ProcessPendingEvents();
+    const auto chart = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() == Qt::Tool && w->isVisible()) return w;
+        return nullptr;
+    };
+    QWidget* vorher = chart();
+    ASSERT_NE(vorher, nullptr) << "the chart window shows";
+    const QRect platz = vorher->frameGeometry();
+    const struct {
+        const char* Name;
+        std::function<TWindow*()> Oeffnen;
+        TFensterListe& Liste;
+    } faelle[] = {
+        {"component editor", [&] { return D().BauteilEditor(*V().RBauteile.begin(), nullptr); },
+         Fensterverzeichnis().Bauteileditoren},
+        {"window editor", [&] { return D().Editoren().FensterEditorOeffnen(**V().RFensterListe.begin(), nullptr); },
+         Fensterverzeichnis().Fenstereditoren},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TWindow* editor = f.Oeffnen();
+        ASSERT_NE(editor, nullptr);
+        ProcessPendingEvents();
+        ASSERT_EQ(f.Liste.size(), 1u);
+        const QWidget* oben = chart();
+        int gezeigt = 0;
+        for (const QAbstractButton* k : editor->GetWidget()->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(editor->GetWidget()) || k->text().isEmpty()) continue;
+            ++gezeigt;
+            const QRect r(k->mapToGlobal(QPoint(0, 0)), k->size());
+            EXPECT_TRUE(k->isVisible()) << k->text().toStdString();
+            if (oben) EXPECT_FALSE(oben->frameGeometry().intersects(r)) << k->text().toStdString() << " under the chart";
+        }
+        EXPECT_GE(gezeigt, 2) << "OK and Abbruch at least";
+        QAbstractButton* abbruch = nullptr;
+        for (QAbstractButton* k : editor->GetWidget()->findChildren<QAbstractButton*>())
+            if (k->text().remove('&') == "Abbruch" || k->text().remove('&') == "Abbrechen") abbruch = k;
+        ASSERT_NE(abbruch, nullptr);
+        QTest::mouseClick(abbruch, Qt::LeftButton);
+        ProcessPendingEvents();
+        EXPECT_TRUE(f.Liste.empty());
+        ASSERT_EQ(chart(), vorher) << "the chart window shows again";
+        EXPECT_EQ(vorher->frameGeometry(), platz);
+    }
 }
 
 } // namespace

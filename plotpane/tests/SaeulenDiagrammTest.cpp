@@ -8,6 +8,7 @@
 
 #include "gdi/RecordingBackend.h"
 #include "gdi/TDC.h"
+#include "support/Layoutpruefung.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -128,6 +129,55 @@ TEST(TSaeulenDiagramm, NothingToShowDrawsTheFrameAlone)
         d.Zeichnen(dc, r);
         EXPECT_TRUE(leer.Saeulen(r).empty());
     }
+}
+
+// Six variants with long names and values of five digits in the docked window's size: each
+// name too long for its place keeps its start and ends in an ellipsis, within its place;
+// a value caption that would lie on its neighbour's is left out; no text lies on another.
+TEST(TSaeulenDiagramm, LongNamesAreShortenedFromTheirEndAndCaptionsDoNotOverlap)
+{
+    ChartAnwendung();
+    TSaeulenDiagramm d;
+    d.Titel = "Bilanz";
+    d.Achsentitel = "kWh/a";
+    // The balance's seven parts, as the window's balance chart shows them.
+    for (const char* reihe : {"Q_T", "Q_V", "Q_W", "Q_NA", "Q_i", "Q_S opak", "Q_S"})
+        d.Reihen.push_back({reihe, true, TColor(40 * static_cast<int>(d.Reihen.size()), 0, 160), "0,"});
+    const std::vector<std::string> namen = {"Variante D\xe4mmung 20 cm", "Variante D\xe4mmung 24 cm", "Fenster",
+                                            "Variante D\xe4mmung 30 cm mit L\xfc" "ftung", "Ist", "Variante 6"};
+    for (size_t i = 0; i < namen.size(); ++i) {
+        const int r = d.DatensatzAnfuegen();
+        d.KategorieSetzen(r, namen[i]);
+        for (int k = 1; k <= 7; ++k) d.WertSetzen(r, k, (k % 3 == 0 ? -1.0 : 1.0) * (41234.0 - 3000.0 * k + 500.0 * i));
+    }
+    const TRect rahmen(0, 0, 379, 220);
+    TRecordingDC dc(TSize(379, 220));
+    d.Zeichnen(dc, rahmen);
+    std::vector<std::string> texte;
+    for (const auto& rec : dc.Records())
+        if (rec.Prim.Kind == gdi::TKind::Text) texte.push_back(rec.Prim.Text.Raw);
+    int gekuerzt = 0;
+    for (const std::string& name : namen) {
+        const auto i = std::find_if(texte.begin(), texte.end(), [&](const std::string& t) {
+            return t == name || (t.size() > 1 && t.back() == '\x85' && name.rfind(t.substr(0, t.size() - 1), 0) == 0);
+        });
+        ASSERT_NE(i, texte.end()) << name;
+        gekuerzt += *i != name;
+        if (*i != name) EXPECT_GT(i->size(), 4u) << "the start shows: " << *i;
+    }
+    EXPECT_GT(gekuerzt, 0);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "Ist"), texte.end());
+    // Captions stay where they have room.
+    EXPECT_GT(std::count_if(texte.begin(), texte.end(), [](const std::string& t) {
+                  return t.size() >= 6 && t[t.size() - 4] == '.';
+              }),
+              6);
+    std::vector<std::string> befunde;
+    for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 379, 220)))
+        if (b.Art == layout::TBefundArt::UeberText || b.Art == layout::TBefundArt::Abgeschnitten ||
+            b.Art == layout::TBefundArt::UeberZelle || b.Art == layout::TBefundArt::UeberRahmen)
+            befunde.push_back(b.Beschreibung());
+    EXPECT_EQ(befunde, std::vector<std::string>{});
 }
 
 // The window with three variants, all shown, as a person sees it, and the same three
