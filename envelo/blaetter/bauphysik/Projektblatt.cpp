@@ -376,8 +376,16 @@ void TDatenWindow::ProjektGrafikSeite(TDC& dc, int zeichnen)
     if (!Erfassen && zeichnen == 1) ProjektGrafikZeichnen(dc, zeichnen);
 }
 
+bool TDatenWindow::ProjektGrafikVorhanden() const
+{
+    const std::filesystem::path datei = std::filesystem::path(Zustand.ProgrammPfad) / "ProjektGrafik.bmp";
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) return false;
+    return TFirmenLogo(datei.string().c_str(), Zustand.IniDateiPfad).IsOK();
+}
+
 // The picture of the program folder through the logo object; a missing or unreadable
-// file leaves the block empty.
+// file leaves the block empty (and the page list gives it no height).
 void TDatenWindow::ProjektGrafikZeichnen(TDC& dc, int zeichnen)
 {
     if (!zeichnen) return;
