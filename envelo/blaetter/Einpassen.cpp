@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace einpassen {
 
@@ -301,6 +302,156 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
     formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
     dc.SelectObject(vorher);
+}
+
+namespace {
+
+bool Wortzeichen(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u >= 0xC0;
+}
+
+// The pieces of a part of a paragraph, formulas from a mark to the next; `formel` says whether
+// the part starts inside one and is left as the part ends.
+std::vector<TStueck> Absatzstuecke(std::string_view teil, bool& formel)
+{
+    std::vector<TStueck> stuecke;
+    while (!teil.empty()) {
+        const size_t m = std::min(teil.find(Formelmarke), teil.size());
+        const std::string_view stueck = teil.substr(0, m);
+        if (formel) {
+            for (TStueck& t : Formelstuecke(stueck)) stuecke.push_back(std::move(t));
+        } else if (!stueck.empty()) {
+            stuecke.push_back({std::string(stueck), TArt::Text});
+        }
+        if (m == teil.size()) break;
+        formel = !formel;
+        teil.remove_prefix(m + 1);
+    }
+    return stuecke;
+}
+
+} // namespace
+
+std::string SymboleSetzen(std::string_view text, const std::vector<std::string>& schonen)
+{
+    static const struct {
+        std::string_view Klar, Formel;
+    } symbole[] = {{"QP''", "Q''_P"}, {"QP", "Q_P"}, {"H'T", "H'_T"}, {"HT", "H_T"}, {"Qh", "Q_h"}, {"Qw", "Q_W"},
+                   {"QW", "Q_W"},     {"Qt", "Q_t"}, {"Qr", "Q_r"},   {"Qi", "Q_i"}, {"qi", "q_i"}, {"Ve", "V_e"},
+                   {"AN", "A_N"},     {"eP", "e_P"}, {"Phi", "Phi"},  {"c_wirk", "c_wirk"}};
+    std::string s;
+    s.reserve(text.size() + 32);
+    size_t i = 0;
+    while (i < text.size()) {
+        bool gesetzt = false;
+        for (const std::string& n : schonen) {
+            if (n.empty() || text.substr(i, n.size()) != n) continue;
+            s += n;
+            i += n.size();
+            gesetzt = true;
+            break;
+        }
+        if (gesetzt) continue;
+        if (i == 0 || !Wortzeichen(text[i - 1])) {
+            for (const auto& y : symbole) {
+                const size_t e = i + y.Klar.size();
+                if (text.substr(i, y.Klar.size()) != y.Klar || (e < text.size() && Wortzeichen(text[e]))) continue;
+                s += Formelmarke;
+                s += y.Formel;
+                s += Formelmarke;
+                i = e;
+                gesetzt = true;
+                break;
+            }
+        }
+        if (gesetzt) continue;
+        if (text.substr(i, 3) == " * ") {
+            s += " \xB7 ";
+            i += 3;
+            continue;
+        }
+        s += text[i++];
+    }
+    return s;
+}
+
+int AbsatzZeichnen(TDC& dc, std::string_view text, TRect& r, bool messen)
+{
+    if (text.find(Formelmarke) == std::string_view::npos) {
+        const std::string t(text);
+        return messen ? dc.DrawText(t.c_str(), -1, r, DT_WORDBREAK | DT_CALCRECT) : dc.DrawText(t.c_str(), -1, r, DT_WORDBREAK);
+    }
+    const TFont vorher = dc.GetFont();
+    const formelsatz::Schriften s(vorher, std::abs(vorher.GetLogFont().lfHeight));
+    TEXTMETRIC tm;
+    dc.SelectObject(s.Text);
+    dc.GetTextMetrics(tm);
+    const int zeilenhoehe = tm.tmHeight; // [logical units]
+    const int breite = r.Width();        // [logical units]
+    // The lines as pieces, each with whether it starts inside a formula.
+    struct TZeile {
+        std::string_view Text;
+        bool Formel;
+    };
+    std::vector<TZeile> zeilen;
+    bool formel = false;
+    const auto weite = [&](std::string_view teil, bool f) { return formelsatz::Breite(dc, Absatzstuecke(teil, f), s); };
+    const auto absatz = [&](std::string_view a) {
+        const size_t vorn = a.find_first_not_of(' ');
+        if (vorn == std::string_view::npos) {
+            zeilen.push_back({a, formel});
+            Absatzstuecke(a, formel);
+            return;
+        }
+        std::vector<std::pair<size_t, size_t>> woerter;
+        for (size_t i = vorn; i < a.size();) {
+            const size_t e = std::min(a.find(' ', i), a.size());
+            woerter.emplace_back(woerter.empty() ? 0 : i, e);
+            i = a.find_first_not_of(' ', e);
+            if (i == std::string_view::npos) break;
+        }
+        size_t anfang = woerter[0].first, ende = woerter[0].second;
+        const auto zeile_dazu = [&](size_t bis) {
+            const std::string_view z = a.substr(anfang, ende - anfang);
+            zeilen.push_back({z, formel});
+            Absatzstuecke(a.substr(anfang, bis - anfang), formel);
+        };
+        for (size_t k = 1; k < woerter.size(); ++k) {
+            if (weite(a.substr(anfang, woerter[k].second - anfang), formel) <= breite) {
+                ende = woerter[k].second;
+            } else {
+                // A word that does not fit starts the next line; one wider than the line stays whole.
+                zeile_dazu(woerter[k].first);
+                anfang = woerter[k].first;
+                ende = woerter[k].second;
+            }
+        }
+        zeile_dazu(a.size());
+    };
+    for (size_t b = 0; b < text.size();) {
+        size_t e = std::min(text.find_first_of("\r\n", b), text.size());
+        absatz(text.substr(b, e - b));
+        if (e < text.size() && text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
+        b = e + 1;
+    }
+    const int hoehe = static_cast<int>(zeilen.size()) * zeilenhoehe;
+    if (messen) {
+        int breiteste = 0;
+        for (const TZeile& z : zeilen) breiteste = std::max(breiteste, weite(z.Text, z.Formel));
+        r.right = r.left + breiteste;
+        r.bottom = r.top + hoehe;
+    } else {
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            bool f = zeilen[i].Formel;
+            const std::vector<TStueck> stuecke = Absatzstuecke(zeilen[i].Text, f);
+            if (!stuecke.empty())
+                formelsatz::Schreiben(dc, stuecke, s, r.left, r.top + static_cast<int>(i) * zeilenhoehe + tm.tmAscent);
+        }
+    }
+    dc.SelectObject(vorher);
+    return hoehe;
 }
 
 } // namespace einpassen

@@ -60,4 +60,21 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
 // and in the text's own font, for a writer that places its indices itself (a "_" stays as text).
 std::vector<std::pair<std::string, bool>> Symbolstuecke(std::string_view text);
 
+// Marks a formula inside a running paragraph for AbsatzZeichnen: the text between two marks is set
+// in the notation of FormelEinpassen.
+inline constexpr char Formelmarke = '\x1F';
+
+// A fixed text of the string table with its symbols written in plain letters ("QP", "H'T", "Qh",
+// "Qw", "Ve", "AN", "qi", "Qi", "eP", "Phi", "c_wirk" ...) as marked formulas of that notation
+// (Q_P, H'_T, Q_h, Q_W, V_e, A_N, q_i ...), a " * " between figures and symbols as " \xB7 ". Only
+// whole words count; the parts given in `schonen` (names a user typed) stay as they are.
+std::string SymboleSetzen(std::string_view text, const std::vector<std::string>& schonen = {});
+
+// A paragraph broken at its spaces and line breaks as DrawText with DT_WORDBREAK breaks it, in
+// the device context's font and its lines' height, from r's top left; its marked formulas set
+// with their indices lowered in the smaller size and the Greek letters of the Symbol face. With
+// messen it only sets r's right and bottom to what it takes (as DT_CALCRECT). A text without a
+// mark is DrawText's. The font is kept; gives the paragraph's height.
+int AbsatzZeichnen(TDC& dc, std::string_view text, TRect& r, bool messen);
+
 } // namespace einpassen

@@ -213,7 +213,8 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
         kapitel(&TDatenWindow::KapitelPrimaerenergie, IDS_KAPITEL_PRIMAERENERGIE);
         seite(&TDatenWindow::HeizenergiebedarfTextZeichnen);
         InlineBlockAusgeben(dc, zeichnen, TSeitenregel::Passt, 0, 0, nullptr, [&](TDC& d, int z) {
-            if (!z) AktBlock.Hoehe = AktBlock.InhaltHoehe = 350;
+            // Without a picture the plant description follows the text above at once.
+            if (!z) AktBlock.Hoehe = AktBlock.InhaltHoehe = ProjektGrafikVorhanden() ? 350 : 0;
             ProjektGrafikSeite(d, z);
         });
         seite(&TDatenWindow::PrimaerenergieZeichnen);

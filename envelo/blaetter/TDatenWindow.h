@@ -646,6 +646,8 @@ public:
     void ProjektblattSpalten(int layout, int ab, std::initializer_list<double> standard);
     void ZellenLeeren(int zeilen, int spalten); // the cell rectangles of rows and columns 0..n
     void ProjektGrafikZeichnen(TDC& dc, int zeichnen);
+    // Is there a readable picture of the program folder for the primary-energy page?
+    bool ProjektGrafikVorhanden() const;
     // The text above the primary energy and plant description pages, then their 20 rows of
     // four columns laid out below it.
     void AnlagentextblockZeichnen(TDC& dc, const std::string& text);

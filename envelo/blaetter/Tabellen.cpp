@@ -102,7 +102,8 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
     if (titel) dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Titel]);
     const TRect& b = AktBlock.Rechteck;
     TRect mass(b.left + 5, b.top, b.right - 5, b.top);
-    dc.DrawText(text, -1, mass, DT_CALCRECT | DT_WORDBREAK);
+    // A marked formula in the text is set with its index lowered (einpassen::SymboleSetzen).
+    einpassen::AbsatzZeichnen(dc, text, mass, true);
     // A block whose last line is text keeps its descenders two units off the rule below: the
     // line after the last line break, a final break ending the line before it.
     std::string_view letzte(text);
@@ -117,7 +118,8 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
     if (zeichnen == 1 && AktBlockGezeigt()) {
         const TRect r = AktBlock.Rechteck;
         dc.FillRect(r, TBrush(Blockfarbe));
-        dc.DrawText(text, -1, inhalt, DT_WORDBREAK);
+        TRect absatz = inhalt;
+        einpassen::AbsatzZeichnen(dc, text, absatz, false);
         dc.MoveTo(r.left, r.top);
         dc.LineTo(r.right, r.top);
         dc.MoveTo(r.left, r.top);

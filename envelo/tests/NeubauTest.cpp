@@ -678,6 +678,13 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         const std::string zeileQP = text.substr(von, ht - von), zeileHT = text.substr(ht, absatz - ht);
         const std::string urteil = text.substr(absatz, seitenende - absatz);
         SCOPED_TRACE(zeileQP + "\n" + zeileHT + "\n" + urteil);
+        // The paragraph's symbols set with their indices lowered, read without blanks (the reader
+        // may set one before a lowered index).
+        const auto ohneLeer = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+            return t;
+        };
+        const std::string urteilWoerter = ohneLeer(urteil);
         // The rows: the figures as printed, and their verdicts. The labels' lowered indices
         // make the reader take the label column before the figures, so both rows are read as
         // one: H'_T never fails here, so a "nicht erfuellt" is the Q_P row's.
@@ -697,8 +704,8 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         const bool gefuehrt = text.find("konnte nicht gef\xc3\xbchrt werden") == std::string::npos;
         if (qp2 > QP2max) {
             EXPECT_TRUE(gefuehrt) << "a failed requirement decides the verdict";
-            EXPECT_NE(urteil.find("Prim\xc3\xa4renergiebedarfs QP ist nicht erf\xc3\xbcllt"), std::string::npos);
-            EXPECT_NE(urteil.find("Transmissionsw\xc3\xa4rmeverlust H'T ist erf\xc3\xbcllt"), std::string::npos);
+            EXPECT_NE(urteilWoerter.find(ohneLeer("Prim\xc3\xa4renergiebedarfs QP ist nicht erf\xc3\xbcllt")), std::string::npos);
+            EXPECT_NE(urteilWoerter.find(ohneLeer("Transmissionsw\xc3\xa4rmeverlust H'T ist erf\xc3\xbcllt")), std::string::npos);
             EXPECT_EQ(urteil.find("Nicht nachgewiesen: " + sommerFehlt) != std::string::npos, !sommerraum);
             // The further requirements are called met only when the summer proof is made.
             EXPECT_EQ(urteil.find("Diese sind alle erf\xc3\xbcllt") != std::string::npos, sommerraum);
@@ -710,8 +717,8 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
             EXPECT_EQ(Nachweisurteil(V()), UrteilNichtGefuehrt);
         } else {
             EXPECT_TRUE(gefuehrt);
-            EXPECT_NE(urteil.find("QP und die Anforderung an den spezifischen Transmissionsw\xc3\xa4rmeverlust "
-                                  "H'T sind erf\xc3\xbcllt"),
+            EXPECT_NE(urteilWoerter.find(ohneLeer("QP und die Anforderung an den spezifischen Transmissionsw\xc3\xa4rmeverlust "
+                                                  "H'T sind erf\xc3\xbcllt")),
                       std::string::npos);
             EXPECT_NE(urteil.find("Diese sind ebenfalls alle erf\xc3\xbcllt"), std::string::npos);
             EXPECT_EQ(urteil.find(nichtErfuellt), std::string::npos);

@@ -8,6 +8,7 @@
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/Einpassen.h"
+#include "gdi/Formelsatz.h"
 #include "blaetter/ausweise/AnlagenIds.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 #include "blaetter/ausweise/Blattzeilen.h"
@@ -19,8 +20,10 @@
 #include "programm/Texte.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace anlagen;
 
@@ -267,11 +270,39 @@ constexpr Drehtext Spaltenkoepfe[] = {
     {15, 30, 0, "   {8205} Q'h ", nullptr},
 };
 constexpr Drehtext Spaltensymbole[] = {
-    {9, 15, -5, "    qL,d ", nullptr},   {9, 30, -5, LueftungKwh, nullptr},
-    {11, 15, -5, "    qL,ce ", nullptr},  {11, 30, -5, LueftungKwh, nullptr},
-    {13, 15, -5, "    qh,n ", nullptr},   {13, 30, -5, LueftungKwh, nullptr},
-    {15, 15, -5, "    qh,L ", nullptr},   {15, 30, -5, LueftungKwh, nullptr},
+    {9, 15, -5, "    q_L,d ", nullptr},   {9, 30, -5, LueftungKwh, nullptr},
+    {11, 15, -5, "    q_L,ce ", nullptr},  {11, 30, -5, LueftungKwh, nullptr},
+    {13, 15, -5, "    q_h,n ", nullptr},   {13, 30, -5, LueftungKwh, nullptr},
+    {15, 15, -5, "    q_h,L ", nullptr},   {15, 30, -5, LueftungKwh, nullptr},
 };
+
+// A text running upward from (x, y) in the device context's turned font; a symbol with an
+// index ("q_L,d") takes its index lowered in the smaller size, as the formula cells set it:
+// lowered is to the right of a line that runs upward.
+void GedrehtSchreiben(TDC& dc, int x, int y, const char* text)
+{
+    const std::vector<formelsatz::TStueck> teile = formelsatz::Stuecke(text);
+    if (teile.size() == 1 && teile[0].Art == formelsatz::TArt::Text) {
+        dc.TextOut(x, y, text);
+        return;
+    }
+    const TFont vorher = dc.GetFont();
+    const formelsatz::Schriften s(vorher, std::abs(vorher.GetLogFont().lfHeight));
+    TEXTMETRIC ms;
+    dc.SelectObject(s.Text);
+    dc.GetTextMetrics(ms);
+    const int senkung = formelsatz::Senkung(ms);
+    int entlang = 0; // [logical units] along the line
+    for (const formelsatz::TStueck& t : teile) {
+        dc.SelectObject(s.Von(t.Art));
+        TEXTMETRIC m;
+        dc.GetTextMetrics(m);
+        const int quer = ms.tmAscent + (t.Art == formelsatz::TArt::Index ? senkung : 0) - m.tmAscent;
+        if (t.Text.find_first_not_of(' ') != std::string::npos) dc.TextOut(x + quer, y - entlang, t.Text.c_str());
+        entlang += dc.GetTextExtent(t.Text.c_str()).cx;
+    }
+    dc.SelectObject(vorher);
+}
 
 } // namespace
 
@@ -336,7 +367,7 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
                 f.lfHeight = vorzeichen * h;
                 dc.SelectObject(TFont(f));
             }
-            dc.TextOut(x(t.spalte) + t.dx, y(zeile) + t.dy, Titeltext.data());
+            GedrehtSchreiben(dc, x(t.spalte) + t.dx, y(zeile) + t.dy, Titeltext.data());
         }
         dc.RestoreFont();
         s.gewaehlt = 0;

@@ -10,6 +10,7 @@
 // given.
 
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/bauphysik/AnforderungenIds.h"
 #include "blaetter/bauphysik/Anforderungsseite.h"
 
@@ -282,10 +283,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
     const TRect block = AktBlock.Rechteck;
 
     // The explanatory paragraph.
-    const std::string erlaeuterung = Erlaeuterung(*v, art);
+    const std::string erlaeuterung = einpassen::SymboleSetzen(Erlaeuterung(*v, art));
     if (zeigen) {
         TRect r(block.left, block.top + 20, block.right, block.top + 100);
-        dc.DrawText(erlaeuterung.c_str(), -1, r, DT_WORDBREAK);
+        einpassen::AbsatzZeichnen(dc, erlaeuterung, r, false);
     }
     int textunten = block.top + 120;
 
@@ -326,7 +327,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
                           Zahlformat(v->V_e > 1.0 ? Q_h / v->V_e : 0.0, HUGE_VAL, " "), " kWh/m\xB3" "a ", " ");
             schreiben(::Text(IDS_AF_WARMWASSER) + " Q_W", Zahlformat(v->Q_W, grenze, " "), " kWh/a ",
                       wohnen ? QVR_format("%s%2.1lf%s", " Q_W = ", A_N > 1.0 ? v->Q_W / A_N : 12.5,
-                                          "(kWh/m\xB2" "a)*A_N ")
+                                          "(kWh/m\xB2" "a)\xB7" "A_N ")
                              : std::string(" "));
             const bool modifiziert =
                 v->NormaleInnentemperatur != 0 && v->Lueftungsanlage != 0 && v->eta_WRG_Angabe > 0.0 && !vereinfacht;
@@ -336,10 +337,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
                 schreiben(::Text(IDS_AF_KUEHLUNG) + " Q_c", Zahlformat(v->Q_P_Kuehlung, grenze, " "), " kWh/a ",
                           std::isnan(v->q_P_Kuehlung)
                               ? std::string(" -- ")
-                              : QVR_format("%s%2.1lf%s%3.2lf", " Q_c = ", v->q_P_Kuehlung, "(kWh/m\xB2" "a)*A_N*",
+                              : QVR_format("%s%2.1lf%s%3.2lf", " Q_c = ", v->q_P_Kuehlung, "(kWh/m\xB2" "a)\xB7" "A_N\xB7",
                                            0.01 * v->Anteil_Kuehlung));
             schreiben(::Text(IDS_AF_PRIMAERENERGIE) + " Q_P", Zahlformat(v->Q_P[s], grenze, " "), " kWh/a ",
-                      kuehlung ? " Q_P = (Q_h + Q_W)*e_P + Q_c" : " Q_P = (Q_h + Q_W)*e_P ");
+                      kuehlung ? " Q_P = (Q_h + Q_W)\xB7" "e_P + Q_c" : " Q_P = (Q_h + Q_W)\xB7" "e_P ");
             Formelspalten = 0;
             textunten = ZeileY[zeile] + 20;
         }
@@ -442,13 +443,16 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
 
     // The verdict.
     dc.SelectObject(kopfschrift);
-    const std::string urteil = Urteil(*v, art);
+    const std::string urteil = einpassen::SymboleSetzen(Urteil(*v, art));
     TRect r(block.left, textunten + 20, block.right, textunten + 120);
     // A verdict that names more than the rectangle holds takes the height it needs.
     TRect mass = r;
-    dc.DrawText(urteil.c_str(), -1, mass, DT_WORDBREAK | DT_CALCRECT);
+    einpassen::AbsatzZeichnen(dc, urteil, mass, true);
     if (mass.bottom > r.bottom) r.bottom = mass.bottom;
-    if (zeigen) dc.DrawText(urteil.c_str(), -1, r, DT_WORDBREAK);
+    if (zeigen) {
+        TRect absatz = r;
+        einpassen::AbsatzZeichnen(dc, urteil, absatz, false);
+    }
     dc.SelectObject(alteSchrift);
 
     AktBlock.Inhalt.top = block.top;

@@ -6,6 +6,7 @@
 // settings; the texts with a number take it through ZahlEinsetzen, never as a format.
 
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/bauphysik/Berechnungsgrundlagen.h"
 #include "blaetter/bauphysik/BerechnungsgrundlagenIds.h"
 #include "programm/ZertifikatIds.h"
@@ -307,7 +308,7 @@ void TDatenWindow::EnEVDefinitionenZeichnen(TDC& dc, int zeichnen)
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     const std::string text = v ? berechnungsgrundlagen::Definitionen(*v, WelcherNachweisEnEV(*v)) : std::string();
     if (text.empty()) return berechnungsgrundlagen::Leer(AktBlock);
-    Blocktext = text;
+    Blocktext = einpassen::SymboleSetzen(text);
     TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
     dc.SetTextColor(TColor(0, 0, 0));
 }
@@ -318,7 +319,9 @@ void TDatenWindow::WaermespeicherfaehigkeitZeichnen(TDC& dc, int zeichnen)
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     const std::string text = v ? berechnungsgrundlagen::Randbedingungen(*v, WelcherNachweisEnEV(*v)) : std::string();
     if (text.empty()) return berechnungsgrundlagen::Leer(AktBlock);
-    Blocktext = text;
+    // The climate data sets' own names are the user's and keep their letters.
+    Blocktext = einpassen::SymboleSetzen(text, {berechnungsgrundlagen::Strahlungsdatensatz(*v, v->Abweichung1),
+                                                berechnungsgrundlagen::Temperaturdatensatz(*v, v->Abweichung2)});
     TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
     dc.SetTextColor(TColor(0, 0, 0));
 }

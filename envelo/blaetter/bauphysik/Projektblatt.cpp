@@ -4,6 +4,7 @@
 // pages. They print what the last recalculation left in the current variant.
 
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/TFirmenLogo.h"
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/Projektblatt.h"
@@ -104,7 +105,7 @@ void TDatenWindow::KapitelHeizwaermebedarf(TDC& dc, int zeichnen)
 void TDatenWindow::HeizenergiebedarfTextZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "HeizenergiebedarfTextZeichnen";
-    Blocktext = Blatttext(IDS_PB_HEIZENERGIE_TEXT);
+    Blocktext = einpassen::SymboleSetzen(Blatttext(IDS_PB_HEIZENERGIE_TEXT));
     TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
     dc.SetTextColor(TColor(0, 0, 0));
 }
@@ -375,8 +376,16 @@ void TDatenWindow::ProjektGrafikSeite(TDC& dc, int zeichnen)
     if (!Erfassen && zeichnen == 1) ProjektGrafikZeichnen(dc, zeichnen);
 }
 
+bool TDatenWindow::ProjektGrafikVorhanden() const
+{
+    const std::filesystem::path datei = std::filesystem::path(Zustand.ProgrammPfad) / "ProjektGrafik.bmp";
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) return false;
+    return TFirmenLogo(datei.string().c_str(), Zustand.IniDateiPfad).IsOK();
+}
+
 // The picture of the program folder through the logo object; a missing or unreadable
-// file leaves the block empty.
+// file leaves the block empty (and the page list gives it no height).
 void TDatenWindow::ProjektGrafikZeichnen(TDC& dc, int zeichnen)
 {
     if (!zeichnen) return;
@@ -498,11 +507,16 @@ void TDatenWindow::AnlagentextblockZeichnen(TDC& dc, const std::string& text)
     Titeltext.assign(Titeltext.size(), 0);
     std::memcpy(Titeltext.data(), text.data(), std::min(text.size(), Titeltext.size() - 1));
     const TRect& b = AktBlock.Rechteck;
+    // The table begins a line under the text as it is broken at the block's width.
     TRect mass(b.left, b.top, b.right, b.top);
-    dc.DrawText(Titeltext.data(), -1, mass, DT_CALCRECT | DT_NOCLIP);
-    const int h = mass.bottom - mass.top;
-    TRect textflaeche(b.left, b.top, b.right, static_cast<int>(b.top + 2.0 * h + 40));
-    if (AktBlockGezeigt()) dc.DrawText(Titeltext.data(), -1, textflaeche, DT_LEFT | DT_WORDBREAK);
+    einpassen::AbsatzZeichnen(dc, Titeltext.data(), mass, true);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(tm);
+    TRect textflaeche(b.left, b.top, b.right, mass.bottom + tm.tmHeight);
+    if (AktBlockGezeigt()) {
+        TRect absatz = textflaeche;
+        einpassen::AbsatzZeichnen(dc, Titeltext.data(), absatz, false);
+    }
     AktBlock.Inhalt = TRect(b.left, textflaeche.bottom, b.right, textflaeche.bottom);
     TabelleZeichnen(dc, 20, 4, 0);
 }
@@ -514,7 +528,7 @@ void TDatenWindow::PrimaerenergieZeichnen(TDC& dc, int)
     const TFont alteSchrift = dc.GetFont();
     std::string beschreibung;
     if (v) beschreibung = TAnlagenberechnung(const_cast<TProjekt&>(*v)).AnlagensystemBeschreibung();
-    AnlagentextblockZeichnen(dc, Blatttext(IDS_PB_PRIMAERENERGIE_TEXT) + "\n" + beschreibung);
+    AnlagentextblockZeichnen(dc, einpassen::SymboleSetzen(Blatttext(IDS_PB_PRIMAERENERGIE_TEXT)) + "\n" + beschreibung);
     ZellenLeeren(19, 4);
     if (v && v->Anlagenverfahren == 7) {
         const int links[4] = {0, 0, 0, 0};

@@ -244,7 +244,36 @@ void TDatenWindow::TemperaturkurveZeichnen(TDC& dc, int fall, int anzahl, TRBaut
     dc.RestorePen();
     dc.SetTextColor(Kurvenfarbe(*GrafikGroessen, fall));
     static const char* const marke[3] = {" a ", " b ", " c "};
-    dc.TextOut(d.right, yt(temperatur[static_cast<size_t>(n)]) - t, marke[fall]);
+    // The label stands over the curve's outer end, or, where a curve passes there, at the
+    // nearest place above or below that no curve crosses, its own neither: beside the frame each
+    // curve runs from its outer surface (x[n]) to the outside air 15 units further and on for 5.
+    const int xn = x[static_cast<size_t>(n)];
+    const int markeLinks = d.right + dc.GetTextExtent(" ").cx, markeRechts = d.right + dc.GetTextExtent(" a").cx;
+    const auto frei = [&](int y) {
+        for (int g = 0; g < 3; ++g) {
+            const int y0 = yt(teil->Aussenoberflaeche.Temperaturverlauf[g]);
+            const int y1 = yt(g == 0 ? temp.TAussenWinter : temp.TAussenSommer);
+            const TPoint p[3] = {{xn, y0}, {xn + 15, y1}, {xn + 20, y1}};
+            for (int k = 0; k < 2; ++k) {
+                const double a = std::max<double>(markeLinks, p[k].x), b = std::min<double>(markeRechts, p[k + 1].x);
+                if (a > b) continue;
+                const auto bei = [&](double xx) {
+                    return p[k].y + (p[k + 1].y - p[k].y) * (xx - p[k].x) / double(p[k + 1].x - p[k].x);
+                };
+                const double ya = bei(a), yb = bei(b);
+                if (std::min(ya, yb) <= y + t + 1 && std::max(ya, yb) >= y - 1) return false;
+            }
+        }
+        return true;
+    };
+    const int eigen = yt(temperatur[static_cast<size_t>(n)]);
+    int ymarke = eigen - t;
+    for (int schritt = 1; schritt <= 30 && !frei(ymarke); ++schritt) {
+        const int weit = ((schritt + 1) / 2) * std::max(1, t / 2);
+        ymarke = schritt % 2 == 1 ? eigen + 1 + weit - std::max(1, t / 2) : eigen - t - weit;
+    }
+    if (!frei(ymarke)) ymarke = eigen - t;
+    dc.TextOut(d.right, ymarke, marke[fall]);
     if (fall == 0) {
         const std::string oberflaeche = MitTrennzeichen("%s%2.1lf%s", " ", temperatur[0], " ");
         dc.TextOut(d.left - dc.GetTextExtent(oberflaeche.c_str()).cx, yt(temperatur[0]), oberflaeche.c_str());

@@ -297,10 +297,10 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     EXPECT_EQ(Nach(t, "Heizwärmebedarf Q_h", 3), (std::vector<std::string>{"15.000,00 ", " kWh/a ", " "}));
     EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Q''_h", 2), (std::vector<std::string>{"66,96 ", " kWh/m²a "}));
     EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Q_W", 3),
-              (std::vector<std::string>{"2.800,00 ", " kWh/a ", " Q_W = 12,5(kWh/m²a)*A_N"}));
+              (std::vector<std::string>{"2.800,00 ", " kWh/a ", " Q_W = 12,5(kWh/m²a)·A_N"}));
     EXPECT_EQ(Nach(t, "Anlagenaufwandszahl e_P", 1), std::vector<std::string>{"1,25 "});
     EXPECT_EQ(Nach(t, "Primärenergiebedarf Q_P", 3),
-              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)*e_P"}));
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)·e_P"}));
     EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Q_c"));
     EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350,00 m² "}));
     EXPECT_EQ(Nach(t, " V_e    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
@@ -313,7 +313,10 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
               (std::vector<std::string>{" ", " 99,33 ", " 120,50 ", " erfüllt "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'_T [W/(m²K)]", 4),
               (std::vector<std::string>{" ", " 0,41 ", " 0,60 ", " erfüllt "}));
-    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust", 6).back().rfind("Die Anforderung bezüglich des Primärenergiebedarfs QP", 0), 0u);
+    // The verdict below names Q_P and H'_T with their indices lowered, as the table does.
+    EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust", 6).back(),
+              "Die Anforderung bezüglich des Primärenergiebedarfs Q_P und die Anforderung an den spezifischen "
+              "Transmissionswärmeverlust H'_T sind erfüllt.");
 
     // The simplified procedure: the second element of each pair, Qh of the heating period.
     V->VereinfachtesVerfahren = 1;
@@ -368,9 +371,9 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Kuehlung = 2;
     t = Texte();
     EXPECT_EQ(Nach(t, "Primärenergiebed. für Kühlung Q_c", 3),
-              (std::vector<std::string>{"1.200,00 ", " kWh/a ", " Q_c = 8,0(kWh/m²a)*A_N*0,60"}));
+              (std::vector<std::string>{"1.200,00 ", " kWh/a ", " Q_c = 8,0(kWh/m²a)·A_N·0,60"}));
     EXPECT_EQ(Nach(t, "Primärenergiebedarf Q_P", 3),
-              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)*e_P + Q_c"}));
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " Q_P = (Q_h + Q_W)·e_P + Q_c"}));
 
     // At the exponent limit the figures are written whole.
     V->Q_h[12] = 2.5e6;

@@ -853,17 +853,30 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsCiteTheirProcedureInCellsAndRotat
         const std::vector<std::string> kapitel = {"Verteilung", " (Abschn. 5.2.2.1) ", "\xDC" "bergabe",
                                                   " (Tabelle 5.2-1) ", "Luftwechsel", "Korrektur",
                                                   " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
-        ASSERT_EQ(gedreht.size(), 17u);
+        // Each symbol is its letter and its index, the index lowered (to the right of the upward
+        // line) in a smaller size and going on where the letter ends.
+        ASSERT_EQ(gedreht.size(), 21u);
         EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 9), verfahren == 1 ? tabellen : kapitel);
-        EXPECT_EQ(gedreht[9], "    qL,d ");
-        EXPECT_EQ(gedreht[16], " [kWh/m\xB2" "a] ");
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin() + 9, gedreht.begin() + 12),
+                  (std::vector<std::string>{"    q", "L,d", " [kWh/m\xB2" "a] "}));
+        EXPECT_EQ(gedreht[13], "L,ce");
+        EXPECT_EQ(gedreht[16], "h,n");
+        EXPECT_EQ(gedreht[20], " [kWh/m\xB2" "a] ");
+        const gdi::TRecord* q = nullptr;
         for (const auto& t : Art(dc, TKind::Text)) {
             if (t.Prim.Text.Raw == " (Glg. 5.2.4-1) " || t.Prim.Text.Raw == " (Tabelle C.2-4) ") {
                 EXPECT_EQ(t.Prim.Text.Reference, TPoint(W->SpalteX[13] + 35, W->ZeileY[12] + 10));
-            } else if (t.Prim.Text.Raw == "    qh,L ") {
+            } else if (t.Prim.Text.Raw == "    q" && t.Prim.Text.Reference.x == W->SpalteX[15] + 15) {
                 EXPECT_EQ(t.Prim.Text.Reference, TPoint(W->SpalteX[15] + 15, W->ZeileY[18] - 5));
+                q = &t;
+            } else if (t.Prim.Text.Raw == "h,L") {
+                ASSERT_NE(q, nullptr);
+                EXPECT_GT(t.Prim.Text.Reference.x, q->Prim.Text.Reference.x);
+                EXPECT_EQ(t.Prim.Text.Reference.y, q->Prim.Text.Reference.y - q->Prim.Text.Extent.cx);
+                EXPECT_LT(std::abs(t.State.Font.GetLogFont().lfHeight), std::abs(q->State.Font.GetLogFont().lfHeight));
             }
         }
+        EXPECT_NE(q, nullptr);
     }
 }
 

@@ -4,6 +4,7 @@
 // data sets, the pages on the recording device, and the chapter of the proof sheet drawn to
 // pictures.
 
+#include "blaetter/Einpassen.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
@@ -108,13 +109,17 @@ protected:
             TRect(Fenster->Druckbereich.left, 100, Fenster->Druckbereich.right, 100);
         Fenster->AktBlock.Seite = Fenster->Text->SichtbareSeite + 1;
     }
-    // The text a page laid out, or "-" when it laid out nothing.
+    // The text a page laid out, or "-" when it laid out nothing; its symbols in the notation of
+    // the formulas, without the marks around them.
     std::string Seite(void (TDatenWindow::*seite)(TDC&, int))
     {
         TRecordingDC dc;
         Block();
         (Fenster->*seite)(dc, 0);
-        return Fenster->AktBlock.Hoehe > 0 ? Fenster->Blocktext : std::string("-");
+        if (Fenster->AktBlock.Hoehe <= 0) return "-";
+        std::string t = Fenster->Blocktext;
+        t.erase(std::remove(t.begin(), t.end(), einpassen::Formelmarke), t.end());
+        return t;
     }
     std::string Definitionen() { return Seite(&TDatenWindow::EnEVDefinitionenZeichnen); }
     std::string Randbedingungen() { return Seite(&TDatenWindow::WaermespeicherfaehigkeitZeichnen); }
@@ -254,12 +259,12 @@ TEST_F(TBerechnungsgrundlagenTest, TheDefinitionsFollowTheSettings)
                 "\n\nWärmeübertragende Umfassungsfläche A (EnEV, Anhang 1, 1.3)\nDie wärmeübertragende "
                 "Umfassungsfläche A eines Gebäudes ist nach Anhang B der DIN EN ISO 13789:1999-10, Fall "
                 "'Außenabmessung' zu ermitteln."
-                "\n\nBeheiztes Gebäudevolumen Ve (EnEV, Anhang 1, 1.3)\nDas beheizte Gebäudevolumen Ve ist das "
+                "\n\nBeheiztes Gebäudevolumen V_e (EnEV, Anhang 1, 1.3)\nDas beheizte Gebäudevolumen V_e ist das "
                 "Volumen, das von der wärmeübertragenden Umfassungsfläche A umschlossen wird."
                 "\n\nBeheiztes Luftvolumen V (EnEV, Anhang 1, 2.4)\nDas beheizte Luftvolumen V darf vereinfachend wie "
-                "folgt aus dem beheizten Gebäudevolumen Ve berechnet werden:   V = 0,80 * Ve "
-                "\n\nGebäudenutzfläche AN (EnEV, Anhang 1, 1.3)\nDie Gebäudenutzfläche AN wird bei Wohngebäuden wie "
-                "folgt ermittelt:   AN = 0,32 * Ve "
+                "folgt aus dem beheizten Gebäudevolumen V_e berechnet werden:   V = 0,80 · V_e "
+                "\n\nGebäudenutzfläche A_N (EnEV, Anhang 1, 1.3)\nDie Gebäudenutzfläche A_N wird bei Wohngebäuden wie "
+                "folgt ermittelt:   A_N = 0,32 · V_e "
                 "\n\nBerücksichtigung der Wärmebrücken (EnEV, Anhang 1, 2.5)\nOhne weiteren Nachweis darf die "
                 "Berücksichtigung dadurch erfolgen, dass für die gesamte wärmeübertragende Umfassungsfläche die "
                 "Wärmedurchgangskoeffizienten um dU = 0,10 W/(m²K) erhöht werden.\n"));
@@ -303,14 +308,14 @@ TEST_F(TBerechnungsgrundlagenTest, TheDefinitionsFollowTheSettings)
          {"2.5)"}},
         {"simplified procedure, 2007", [](TProjekt& v) { v.VereinfachtesVerfahren = 1; v.EnEVAusgabe = 0; v.Wert227 = 10000; },
          {"(EnEV, Anlage 1, 3)\n", "Bbl. 2: 2006-03 zu begrenzen.\n", "Umfassungsfläche A (EnEV, Anlage 1, 1.4.1)",
-          "Gebäudevolumen Ve (EnEV, Anlage 1, 1.4.2)", "Luftvolumen V (EnEV, Anlage 1, 2.4)",
-          "Gebäudenutzfläche AN (EnEV, Anlage 1, 1.4.4)"},
+          "Gebäudevolumen V_e (EnEV, Anlage 1, 1.4.2)", "Luftvolumen V (EnEV, Anlage 1, 2.4)",
+          "Gebäudenutzfläche A_N (EnEV, Anlage 1, 1.4.4)"},
          {"Anhang 1"}},
         {"at most three full storeys", [](TProjekt& v) { v.BisDreiGeschosse = 1; },
-         {"berechnet werden:   V = 0,76 * Ve   bei Gebäuden bis zu 3 Vollgeschossen\n\n"}, {"0,80"}},
+         {"berechnet werden:   V = 0,76 · V_e   bei Gebäuden bis zu 3 Vollgeschossen\n\n"}, {"0,80"}},
         {"air volume entered", [](TProjekt& v) { v.V_LuftEingegeben = 1; v.V = 612.5; },
          {"\nDas beheizte Luftvolumen V wurde nach DIN EN 832 ermittelt:   V = 612,50 m³\n\n"}, {"0,80", "0,76"}},
-        {"non-residential", [](TProjekt& v) { v.Nutzung = 2; }, {}, {"Gebäudenutzfläche AN", "0,32"}},
+        {"non-residential", [](TProjekt& v) { v.Nutzung = 2; }, {}, {"Gebäudenutzfläche A_N", "0,32"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -328,8 +333,8 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
 {
     const std::string gewinne =
         "\n\nInterne Wärmegewinne (DIN V 4108-6, Anhang D, Tabelle D.3)\nDie mittleren internen "
-        "Brutto-Wärmegewinne Phi errechnen sich aus der mittleren internen Wärmeleistung qi und der "
-        "Gebäudenutzfläche AN wie folgt: Phi = qi * AN.\n";
+        "Brutto-Wärmegewinne Phi errechnen sich aus der mittleren internen Wärmeleistung q_i und der "
+        "Gebäudenutzfläche A_N wie folgt: Phi = q_i · A_N.\n";
     const std::string warmwasser = "\n\nWarmwasserbereitung (EnEV, Anhang 1, 2.2)\nAls Nutz-Wärmebedarf für die "
                                    "Warmwasserbereitung wird 12,5 kWh/m²a angesetzt.";
     const std::string nicht_gemessen = "\nEs erfolgt keine Messung der Dichtheit des gesamten Gebäudes.";
@@ -337,10 +342,10 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
               W("\nDie mittlere Gebäude-Innentemperatur wird nach DIN V 4108-6, Anhang D, Tabelle D.3 auf 19,0 °C "
                 "festgelegt.\n\nWirksame Wärmespeicherfähigkeit (DIN V 4108-6, 6.5.2)\nDas Gebäude wird als schweres "
                 "Gebäude eingestuft.\nDie wirksame Wärmespeicherfähigkeit zur Bestimmung des Ausnutzungsgrades "
-                "solarer und interner Wärmegewinne beträgt:\nc_wirk = 50,00 Wh/(m³ K) * Ve (beheiztes "
+                "solarer und interner Wärmegewinne beträgt:\nc_wirk = 50,00 Wh/(m³ K) · V_e (beheiztes "
                 "Gebäudevolumen).\nDie wirksame Wärmespeicherfähigkeit zur Berücksichtigung der Heizunterbrechung bei "
-                "Nachtabschaltung beträgt:\nc_wirk = 18,00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen)." +
-                gewinne + "Bei Wohngebäuden wird qi auf 5,0 W/m² gesetzt." + warmwasser +
+                "Nachtabschaltung beträgt:\nc_wirk = 18,00 Wh/(m³ K) · V_e (beheiztes Gebäudevolumen)." +
+                gewinne + "Bei Wohngebäuden wird q_i auf 5,0 W/m² gesetzt." + warmwasser +
                 "\n\nDie Nachtabschaltung (Heizunterbrechung) wird mit 7,0 Stunden angenommen."
                 "\n\nDichtheit des gesamten Gebäudes (DIN V 4108-6, Anhang D, Tabelle D.3)" +
                 nicht_gemessen +
@@ -349,7 +354,7 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
     V->VereinfachtesVerfahren = 1;
     EXPECT_EQ(Randbedingungen(),
               W("\n\nInterne Wärmegewinne (EnEV, Anhang 1, Tabelle 2)\nDie internen Wärmegewinne werden aus der "
-                "Gebäudenutzfläche AN berechnet: Qi = 22 * AN." +
+                "Gebäudenutzfläche A_N berechnet: Q_i = 22 · A_N." +
                 warmwasser + "\n\nDichtheit des gesamten Gebäudes (DIN V 4108-6, Anhang D, Tabelle D.1)" +
                 nicht_gemessen +
                 "\n\nMeteorologische Daten (DIN V 4108-6, Anhang D, Tabelle D.1)\nEs wird der Gradtagzahlfaktor für "
@@ -362,28 +367,28 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
         std::vector<std::string> mit, ohne; // UTF-8
     } faelle[] = {
         {"own qi 5.0 of a residential building", [&](TProjekt& v) { eigen(v); },
-         {"\nBei Wohngebäuden wird qi auf 5,0 W/m² gesetzt.", warmwasser, "mit 7,0 Stunden", "auf 19,0 °C"},
-         {"Tabelle D.3 wird qi", "abweichend von der EnEV", "Tabelle D.3 mit"}},
+         {"\nBei Wohngebäuden wird q_i auf 5,0 W/m² gesetzt.", warmwasser, "mit 7,0 Stunden", "auf 19,0 °C"},
+         {"Tabelle D.3 wird q_i", "abweichend von der EnEV", "Tabelle D.3 mit"}},
         {"own qi 4.5", [&](TProjekt& v) { eigen(v); v.InterneGewinne = 4.5; },
-         {"\nAbweichend von DIN V 4108-6, Anhang D, Tabelle D.3 wird qi auf 4,5 W/m² gesetzt."}, {"Bei Wohngebäuden"}},
+         {"\nAbweichend von DIN V 4108-6, Anhang D, Tabelle D.3 wird q_i auf 4,5 W/m² gesetzt."}, {"Bei Wohngebäuden"}},
         {"office", [](TProjekt& v) { v.Nutzung = 1; },
-         {"\nBei Büro- und Verwaltungsgebäuden wird qi auf 6,0 W/m² gesetzt.",
+         {"\nBei Büro- und Verwaltungsgebäuden wird q_i auf 6,0 W/m² gesetzt.",
           "\n\nDie Nachtabschaltung (Heizunterbrechung) wird mit 10,0 Stunden angenommen."},
          {"Warmwasserbereitung"}},
         {"office, own 6.0 and 10.0 hours", [&](TProjekt& v) { v.Nutzung = 1; eigen(v); v.InterneGewinne = 6.0; v.Nachtabschaltung = 10.0; v.Warmwasserbedarf = 0.0; },
-         {"wird qi auf 6,0 W/m² gesetzt.", "mit 10,0 Stunden angenommen.",
+         {"wird q_i auf 6,0 W/m² gesetzt.", "mit 10,0 Stunden angenommen.",
           "(EnEV, Anhang 1, 2.2)\nAls Nutz-Wärmebedarf für die Warmwasserbereitung wird abweichend von der EnEV 0,0 "
           "kWh/m²a angesetzt."},
-         {"Tabelle D.3 wird qi", "Tabelle D.3 mit"}},
+         {"Tabelle D.3 wird q_i", "Tabelle D.3 mit"}},
         {"office, own 8 hours", [&](TProjekt& v) { v.Nutzung = 1; eigen(v); v.InterneGewinne = 6.0; v.Nachtabschaltung = 8.0; },
          {"\n\nDie Nachtabschaltung (Heizunterbrechung) wird abweichend von DIN V 4108-6, Anhang D, Tabelle D.3 mit "
           "8,0 Stunden angenommen."},
          {}},
         {"other building", [](TProjekt& v) { v.Nutzung = 2; v.BilanzZusatz.t_NA_Sonstige = 6.5; },
-         {"\nBei dem vorliegenden Gebäude wird qi auf 5,0 W/m² gesetzt.", "mit 6,5 Stunden angenommen."},
+         {"\nBei dem vorliegenden Gebäude wird q_i auf 5,0 W/m² gesetzt.", "mit 6,5 Stunden angenommen."},
          {"Warmwasserbereitung"}},
         {"other building, qi by other rules", [](TProjekt& v) { v.Nutzung = 2; v.q_i_Eigen = 1; v.q_i_Eingabe = 3.5; },
-         {"\nBei dem vorliegenden Gebäude wird qi nach anderen Regeln der Technik auf 3,5 W/m² gesetzt.",
+         {"\nBei dem vorliegenden Gebäude wird q_i nach anderen Regeln der Technik auf 3,5 W/m² gesetzt.",
           "mit 0,0 Stunden"},
          {}},
         {"other building, own conditions",
@@ -400,7 +405,7 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
          {"19,0"}},
         {"light building, other capacities", [](TProjekt& v) { v.Wert428 = 0; v.Waermespeicherfaehigkeit = 15.0; v.c_wirk_NA = 12.0; },
          {"(DIN V 4108-6, 6.5.2)\nDas Gebäude wird als leichtes Gebäude eingestuft.\n",
-          "\nc_wirk = 15,00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen).", "\nc_wirk = 12,00 Wh/(m³ K)"},
+          "\nc_wirk = 15,00 Wh/(m³ K) · V_e (beheiztes Gebäudevolumen).", "\nc_wirk = 12,00 Wh/(m³ K)"},
          {"schweres"}},
         {"a mass class beyond the list", [](TProjekt& v) { v.Wert428 = 2; }, {"(DIN V 4108-6, 6.5.2)\n\nDie wirksame"},
          {"leichtes", "schweres"}},

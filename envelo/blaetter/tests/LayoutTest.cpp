@@ -307,7 +307,7 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
     };
     const char* const zellen[] = {
         " A_N ", " Q_TW,WE,E ", " H_T' vorh. ", " q_h,TW,s ", " Phi_i ", " Theta_i,E ", " Delta U_WB ",
-        " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " (A_N) ", " Q''_P = Q_P/A_N ",
+        " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " Phi = q_i \xB7 A_N ", " (A_N) ", " Q''_P = Q_P/A_N ",
     };
     const struct {
         const char* name;
@@ -351,6 +351,29 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
     }
     for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt)) befunde += "fractions: " + f.Beschreibung() + "\n";
     EXPECT_EQ(befunde, "");
+}
+
+// The string table's plain symbols in running text become marked formulas (shown here between
+// "|"), whole words only, and a name a user typed keeps its letters.
+TEST_F(TLayoutTest, TheRunningTextsPlainSymbolsBecomeFormulasWholeWordsOnly)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> schonen;
+        const char* gesetzt;
+    } faelle[] = {
+        {"Phi = qi * AN.", {}, "|Phi| = |q_i| \xB7 |A_N|."},
+        {"QP'', QP und H'T, HT", {}, "|Q''_P|, |Q_P| und |H'_T|, |H_T|"},
+        {"A/Ve-Pr\xFC" "fung (Ve/A)", {}, "A/|V_e|-Pr\xFC" "fung (|V_e|/A)"},
+        {"ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4", {}, "ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4"},
+        {"c_wirk = 50,00 Wh/(m\xB3 K) * Ve", {}, "|c_wirk| = 50,00 Wh/(m\xB3 K) \xB7 |V_e|"},
+        {"Station AN und AN", {"Station AN"}, "Station AN und |A_N|"},
+    };
+    for (const auto& f : faelle) {
+        std::string t = einpassen::SymboleSetzen(f.text, f.schonen);
+        std::replace(t.begin(), t.end(), einpassen::Formelmarke, '|');
+        EXPECT_EQ(t, f.gesetzt) << f.text;
+    }
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }

@@ -782,6 +782,38 @@ TEST_F(TPhysikblattTest, TheSampleWallsTemperatureSheetAndAComparisonOfTwoWallsD
         Datenblaetter().VergleichDatenblatt(Client(), "T", wand, nullptr, nullptr, nullptr, BlattTemperaturverlauf));
     ASSERT_NE(temperatur, nullptr);
     Physikseitenvergleich(*temperatur, "temperaturverlauf", "TemperaturverlaufZeichnen");
+    {
+        // Each curve's label (" a ", " b ", " c " in its curve's colour) stands where no curve
+        // crosses its letter's box: the summer curves' ends run steeply past each other.
+        TRecordingDC dc(TSize(891, 1260));
+        TRect r(0, 0, 891, 1260);
+        temperatur->Paint(dc, false, r);
+        std::vector<const gdi::TRecord*> marken, kurven;
+        for (const gdi::TRecord& rec : dc.Records())
+            if (rec.Prim.Kind == TKind::Text && (rec.Prim.Text.Raw == " a " || rec.Prim.Text.Raw == " b " || rec.Prim.Text.Raw == " c "))
+                marken.push_back(&rec);
+        ASSERT_EQ(marken.size(), 3u);
+        for (const gdi::TRecord& rec : dc.Records())
+            if (rec.Prim.Kind == TKind::LineTo)
+                for (const gdi::TRecord* m : marken)
+                    if (rec.State.Pen.GetColor() == m->State.TextColor && !(rec.State.Pen.GetColor() == TColor(0, 0, 0))) kurven.push_back(&rec);
+        EXPECT_GE(kurven.size(), 3u * 8u);
+        for (const gdi::TRecord* m : marken) {
+            const gdi::TTextRun& x = m->Prim.Text;
+            const double l = x.Reference.x + x.Positions[1], re = x.Reference.x + x.Positions[2];
+            const double o = x.Reference.y, u = x.Reference.y + x.Extent.cy;
+            for (const gdi::TRecord* k : kurven) {
+                const TPoint p = k->Prim.Points[0], q = k->Prim.Points[1];
+                const double a = std::max<double>(l, std::min(p.x, q.x)), b = std::min<double>(re, std::max(p.x, q.x));
+                if (a > b) continue;
+                const auto bei = [&](double xx) { return p.x == q.x ? p.y : p.y + (q.y - p.y) * (xx - p.x) / double(q.x - p.x); };
+                const double y0 = p.x == q.x ? std::min(p.y, q.y) : std::min(bei(a), bei(b));
+                const double y1 = p.x == q.x ? std::max(p.y, q.y) : std::max(bei(a), bei(b));
+                EXPECT_FALSE(y0 < u && y1 > o) << x.Raw << " at " << x.Reference.x << "," << x.Reference.y << " crossed by "
+                                               << p.x << "," << p.y << " " << q.x << "," << q.y;
+            }
+        }
+    }
 
     TRBauteil& a = Typ("Mauerwerk verputzt", {{Schichtstoff("Kalkputz", 15, 0.7, 1400), Schichtstoff("Mauerwerk", 300, 0.4, 1000),
                                               Schichtstoff("Kalkzementputz", 20, 0.87, 1600)}});

@@ -625,8 +625,11 @@ TEST_F(TProjektblattTest, TheDiagramProcedureNamesItsMissingTableOnThePlantAndPr
         return n;
     };
     EXPECT_GE(zaehlen("\"Beiblatt1_2007_eP\""), 2u) << alles;
-    EXPECT_NE(alles.find("Der Nachweis nach EnEV konnte nicht geführt werden! Es fehlt: Jahres-Primärenergiebedarf QP'', "
-                         "nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet (Diagrammverfahren);"),
+    // Read without blanks: the symbols' lowered indices are texts of their own.
+    std::string woerter = alles;
+    woerter.erase(std::remove(woerter.begin(), woerter.end(), ' '), woerter.end());
+    EXPECT_NE(woerter.find("DerNachweisnachEnEVkonntenichtgeführtwerden!Esfehlt:Jahres-PrimärenergiebedarfQ''P,"
+                           "nichtberechnet:dieAnlagenaufwandszahlePistnichtberechnet(Diagrammverfahren);"),
               std::string::npos)
         << alles;
     EXPECT_EQ(alles.find(".;"), std::string::npos) << alles;

@@ -887,10 +887,13 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     }
 
     // Every line holding `merkmal` and a figure holds `zahl`; at least `mindestens` such lines.
-    const auto ueberall = [&](const std::string& merkmal, const std::string& zahl, int mindestens = 1) {
+    // A line holding `ausser` (a running paragraph naming the symbol) is not one of them.
+    const auto ueberall = [&](const std::string& merkmal, const std::string& zahl, int mindestens = 1,
+                              const std::string& ausser = {}) {
         int gefunden = 0;
         for (const auto& [seite, z] : zeilen) {
             if (z.find(merkmal) == std::string::npos || z.find_first_of("0123456789") == std::string::npos) continue;
+            if (!ausser.empty() && z.find(ausser) != std::string::npos) continue;
             ++gefunden;
             EXPECT_NE(z.find(zahl), std::string::npos)
                 << "page " << seite << " prints beside \"" << merkmal << "\" not " << zahl << ":\n" << z;
@@ -903,7 +906,7 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("Summe der H\xC3\xBC" "llfl\xC3\xA4" "chen", Deutsch(v.Huellflaeche, 2), 2);
     ueberall("beheiztes Geb\xC3\xA4udevolumen", Deutsch(v.V_e, 2), 2);
     ueberall("A/Ve = ", Deutsch(pj.AV, 2), 2);
-    ueberall("Geb\xC3\xA4udenutzfl\xC3\xA4" "che  ", Deutsch(v.A_N, 2), 2);
+    ueberall("Geb\xC3\xA4udenutzfl\xC3\xA4" "che  ", Deutsch(v.A_N, 2), 2, "che   A  N"); // not the definitions' A_N
     ueberall("Heizw\xC3\xA4rmebedarf Q  h  ", Deutsch(Q_h, 2)); // Q_h, its index lowered
     ueberall("Q''  h", Deutsch(Q_h / v.A_N, 2));
     ueberall("Jahres-Heizw\xC3\xA4rmebedarf  ", Deutsch(Q_h, 0));
@@ -923,7 +926,7 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
             }
         EXPECT_EQ(gefunden, 1);
     }
-    ueberall("Q  P   = (Q  h   + Q  W  )*e  P", Deutsch(v.Q_P[i], 2));
+    ueberall("Q  P   = (Q  h   + Q  W  )\xC2\xB7" "e  P", Deutsch(v.Q_P[i], 2));
     ueberall("Q''  P   = Q  P  /A  N", Deutsch(v.QPDoppelStrich[i], 2));
     ueberall("Q''  P   = Q  P  /A  N", Deutsch(v.QPDoppelStrichMax[0], 2));
     ueberall("H'  T   [W", Deutsch(v.HTStrich[i], 2));
@@ -1056,6 +1059,13 @@ std::string Einfach(const std::string& latin1)
     return t;
 }
 
+// The text without its blanks: a symbol and its lowered index, drawn as two texts, read as one word.
+std::string OhneLeer(std::string t)
+{
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+}
+
 } // namespace
 
 // One verdict everywhere: the sample project without a summer room, with a room that holds,
@@ -1123,7 +1133,7 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
         int gedruckt = 0;
         for (int u = 0; u < 3; ++u)
             for (const UINT id : urteile[u])
-                if (nachweis.find(Einfach(::Text(id))) != std::string::npos) {
+                if (OhneLeer(nachweis).find(OhneLeer(Einfach(::Text(id)))) != std::string::npos) {
                     EXPECT_EQ(u, k) << ::Text(id);
                     ++gedruckt;
                 }
