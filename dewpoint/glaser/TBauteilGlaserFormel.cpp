@@ -383,9 +383,10 @@ int TBauteilGlaser::CalcTaupunktZaehler(TDC& dc, int x, int y, int fall, int art
 
 int TBauteilGlaser::CalcTaupunktNenner(TDC& dc, int x, int y, int fall, int art, int zeichnen)
 {
-    double z = Bereich->Taupunkt.ZZwischen;
-    if (art == 0) z = FormelWerte[fall == 3 ? 10 : 14];
-    else if (art == 1) z = FormelWerte[fall == 3 ? 11 : fall == 4 ? 19 : 15];
+    // The section's resistance is read only for the case that prints it.
+    const double z = art == 0   ? FormelWerte[fall == 3 ? 10 : 14]
+                     : art == 1 ? FormelWerte[fall == 3 ? 11 : fall == 4 ? 19 : 15]
+                                : Bereich->Taupunkt.ZZwischen;
     return Widerstand(dc, x, y, z, zeichnen) - x;
 }
 
