@@ -5,6 +5,7 @@
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
+#include "core/Zahltext.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/ToolbeltGdi.h"
 
@@ -135,12 +136,14 @@ void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int a
     // The unit beside the "p" on the far side of the axis, clear of the marks and of the
     // temperature scale's lines, which end at the axis.
     text(a0 + h, achse - s * (3 + dc.GetTextExtent("[Pa]").cx), "[Pa]");
-    char zahl[16];
+    // The figures in the print layout's number form, without the C library's conversion.
+    auto zahl = [](double wert) {
+        return zahltext::Lesetext(wert, 0, GetSPRINTFDecimalCharacter(), GetSPRINTFThousandsCharacter());
+    };
     // Every division a long mark with its figure and four short ones; the last mark is 0.
     auto marke = [&](int a, int wert) {
         lage.Linie(dc, a, achse + s * 5, a, achse);
-        QVR_snprintf(zahl, sizeof zahl, "%.0lf", double(wert));
-        text(a - h / 2, achse + s * 8, zahl);
+        text(a - h / 2, achse + s * 8, zahl(wert).c_str());
     };
     for (int i = 0; i < anzahl; ++i) {
         const int ai = a0 + i * c;
@@ -149,8 +152,7 @@ void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int a
             const int aj = ai + GrafikGanzzahl(j * f);
             lage.Linie(dc, aj, achse + s * 2, aj, achse);
         }
-        QVR_snprintf(zahl, sizeof zahl, "%.0lf", double(schritt * (anzahl - i)));
-        text(ai - h / 2, achse + s * 8, zahl);
+        text(ai - h / 2, achse + s * 8, zahl(double(schritt * (anzahl - i))).c_str());
     }
     marke(a0 + anzahl * c, 0);
     lage.Linie(dc, a0, achse, a1, achse);

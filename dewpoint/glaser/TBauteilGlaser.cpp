@@ -9,6 +9,7 @@
 #include "physics/Saettigungsdruck.h"
 #include "records/TEinfachBauteil.h"
 
+#include "core/Zahltext.h"
 #include "toolbelt/QVRSprintf.h"
 #include "gdi/Formelsatz.h"
 #include "toolbelt/ToolbeltGdi.h"
@@ -22,6 +23,13 @@
 #include <cstring>
 
 namespace {
+
+// A whole figure of an axis in the print layout's number form ("2.500"), without the C
+// library's conversion.
+std::string Achsenzahl(double wert)
+{
+    return zahltext::Lesetext(wert, 0, GetSPRINTFDecimalCharacter(), GetSPRINTFThousandsCharacter());
+}
 
 // A text of the program's table, read into a buffer of the size the sheet gives it.
 std::string BlattText(UINT id, int groesse)
@@ -437,7 +445,8 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
             QVR_snprintf(text, sizeof text, "%4.2lf", v);
             beschriften = i % 3 == 0;
         } else {
-            QVR_snprintf(text, sizeof text, "%4.0lf", std::trunc(v));
+            const std::string zahl = Achsenzahl(std::trunc(v));
+            QVR_snprintf(text, sizeof text, "%4s", zahl.c_str());
             const int jede = teilung <= 1000 ? 2 : teilung <= 1000000 ? 3 : 4;
             beschriften = i % jede == 0;
         }
@@ -454,9 +463,9 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
     dc.TextOut(Diagramm2.right + 2 * ux, d1.bottom + 2 * uy, "[m]");
     const int fuenf = dc.GetTextExtent("00000").cx;
     for (int a = 1; a <= DruckStufen; ++a) {
-        char text[32];
         // The pressures in the sheets' number form, grouped as the tables beside them print them.
-        QVR_snprintf(text, sizeof text, "%.0lf", double(a * DruckTeilung * 5));
+        const std::string zahl = Achsenzahl(double(a * DruckTeilung * 5));
+        const char* text = zahl.c_str();
         const TSize t = dc.GetTextExtent(text);
         const int y = DruckY[static_cast<size_t>(5 * a)];
         const TRect box(BlattGanz(d1.left - 1.5 * fuenf - 6 * ux), y - t.cy / 2 - uy, d1.left - 6 * ux,
@@ -478,9 +487,8 @@ void TBauteilGlaser::yAxis(TDC& dc, TRect& d1, TRect& textRechteck, TSize& ausde
     const TSize p = dc.GetTextExtent("p");
     const int mitte = (d1.top + d1.bottom) / 2;
     // Left of the unit and of the widest pressure figure, which end 6 units left of the axis.
-    char groesste[32];
-    QVR_snprintf(groesste, sizeof groesste, "%.0lf", double(DruckStufen * DruckTeilung * 5));
-    const int rechts = std::min<int>(textRechteck.left, d1.left - 6 * ux - dc.GetTextExtent(groesste).cx - ux);
+    const std::string groesste = Achsenzahl(double(DruckStufen * DruckTeilung * 5));
+    const int rechts = std::min<int>(textRechteck.left, d1.left - 6 * ux - dc.GetTextExtent(groesste.c_str()).cx - ux);
     textRechteck = TRect(rechts - p.cx - 10 * ux, mitte - p.cy / 2 - uy, rechts, mitte + p.cy / 2 + uy);
     dc.DrawText("p", -1, textRechteck, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     ausdehnung = p;
