@@ -77,18 +77,23 @@ bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausric
     return von >= r.left && bis <= r.right;
 }
 
-// One line centred in r's height by its letters, from the top of the capitals to the bottom
-// of the descenders: DT_VCENTER centres the font's cell, whose internal leading stands above
-// the capitals, so that in a row as high as the font the descenders would end on the rule
-// below. The box loses the leading at its foot, and the line is not clipped to it, since the
-// line has been measured to fit r's width.
+// One line in r's height. Where r holds the font's cell, the cell is centred: its internal
+// leading over the capitals keeps the accents (Ä, Ü) off the rule above, as its descent keeps
+// the tails off the rule below. In a lower box the cell rises until its descenders end at r's
+// foot, the accents then reaching over r's top, but never so far that the capitals leave r.
+// The line is not clipped to r, since it has been measured to fit r's width.
 void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung)
 {
     TEXTMETRIC m;
     dc.GetTextMetrics(m);
-    const int leading = std::min<int>(m.tmInternalLeading, std::max(0, r.Height() - 1)); // [logical units]
-    dc.DrawText(zeile.c_str(), -1, TRect(r.left, r.top, r.right, r.bottom - leading),
-                DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+    if (r.Height() >= m.tmHeight) {
+        dc.DrawText(zeile.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+        return;
+    }
+    // The cell's top, and the foot of the part of r at whose middle the cell then stands.
+    const int oben = std::max<int>(r.bottom - m.tmHeight, r.top - m.tmInternalLeading); // [logical units]
+    const int fuss = 2 * oben - r.top + m.tmHeight;                                     // [logical units]
+    dc.DrawText(zeile.c_str(), -1, TRect(r.left, r.top, r.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
 }
 
 } // namespace

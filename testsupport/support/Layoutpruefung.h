@@ -75,13 +75,17 @@ struct TTextKaesten {
 inline TKasten Drehen(const gdi::TRecord& r, double x0, double y0, double x1, double y1)
 {
     const gdi::TMapping& m = r.State.Mapping;
-    const TPoint o = m.ToDevice(r.Prim.Text.Reference);
+    // The reference unrounded, so that a box edge on a line's logical place lands on the
+    // line's device pixel: rounded twice, it could end a unit past it at the print scale.
+    const TPoint& p = r.Prim.Text.Reference;
+    const double ox = double(p.x - m.WindowOrg.x) * m.ViewportExt.cx / m.WindowExt.cx + m.ViewportOrg.x;
+    const double oy = double(p.y - m.WindowOrg.y) * m.ViewportExt.cy / m.WindowExt.cy + m.ViewportOrg.y;
     const double a = r.State.Font.GetLogFont().lfEscapement * M_PI / 1800.0;
     const double sx = std::abs(m.ScaleX()), sy = std::abs(m.ScaleY());
     TKasten k{1e300, 1e300, -1e300, -1e300};
     for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
-        const double dx = (x * std::cos(a) + y * std::sin(a)) * sx + o.x;
-        const double dy = (-x * std::sin(a) + y * std::cos(a)) * sy + o.y;
+        const double dx = (x * std::cos(a) + y * std::sin(a)) * sx + ox;
+        const double dy = (-x * std::sin(a) + y * std::cos(a)) * sy + oy;
         k.l = std::min(k.l, dx), k.r = std::max(k.r, dx), k.t = std::min(k.t, dy), k.b = std::max(k.b, dy);
     }
     // On the device's pixels, as its lines are: a text whose descent ends on a rule's pixel
