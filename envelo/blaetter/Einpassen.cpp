@@ -77,6 +77,19 @@ bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausric
     return von >= r.left && bis <= r.right;
 }
 
+// The top of a single line's cell in r, as EinzeiligZeichnen places it.
+int ZeilenOben(const TEXTMETRIC& m, const TRect& r)
+{
+    if (r.Height() >= m.tmHeight) return r.top + (r.Height() - m.tmHeight) / 2;
+    return std::max<int>(r.bottom - m.tmHeight, r.top - m.tmInternalLeading);
+}
+
+// Whether a piece has letters that reach below the baseline.
+bool MitUnterlaenge(const std::string& t)
+{
+    return t.find_first_of("gjpqy,;()[]{}Q|\xB5\xE7\xC7") != std::string::npos;
+}
+
 // One line in r's height. Where r holds the font's cell, the cell is centred: its internal
 // leading over the capitals keeps the accents (Ä, Ü) off the rule above, as its descent keeps
 // the tails off the rule below. In a lower box the cell rises until its descenders end at r's
@@ -90,9 +103,8 @@ void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsign
         dc.DrawText(zeile.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
         return;
     }
-    // The cell's top, and the foot of the part of r at whose middle the cell then stands.
-    const int oben = std::max<int>(r.bottom - m.tmHeight, r.top - m.tmInternalLeading); // [logical units]
-    const int fuss = 2 * oben - r.top + m.tmHeight;                                     // [logical units]
+    // The foot of the part of r at whose middle the cell stands.
+    const int fuss = 2 * ZeilenOben(m, r) - r.top + m.tmHeight; // [logical units]
     dc.DrawText(zeile.c_str(), -1, TRect(r.left, r.top, r.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
 }
 
@@ -293,18 +305,26 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     const TSchriften s = schriften(h);
     int vorn = 0, ganz = 0, ende = 0;
     breiten(s, vorn, ganz, ende);
-    // The symbols' capitals and the lowered indices centred in r's height; a formula without an
-    // index stands as a plain text of its cell does, its letters centred, its descenders clear
-    // of the rule below.
+    // The line stands where a plain text of the cell stands, so that a row's baselines agree.
+    // Lowered indices may lift it until their ink ends at r's foot, a unit under the baseline
+    // of an index without tails, but no higher than where the symbols' capitals and the
+    // indices' ink stand centred in r.
     TEXTMETRIC ms, mi;
     dc.SelectObject(s.Index);
     dc.GetTextMetrics(mi);
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
-    const bool mitIndex = std::any_of(teile.begin(), teile.end(), [](const TStueck& t) { return t.Art == TArt::Index; });
-    const int oberkante = ms.tmAscent - ms.tmInternalLeading;
-    const int unterkante = mitIndex ? formelsatz::Senkung(ms) + (mi.tmDescent + 1) / 2 : ms.tmDescent;
-    const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
+    int basis = ZeilenOben(ms, r) + ms.tmAscent; // [logical units]
+    bool mitIndex = false, mitUnterlaenge = false;
+    for (const TStueck& t : teile)
+        if (t.Art == TArt::Index) mitIndex = true, mitUnterlaenge = mitUnterlaenge || MitUnterlaenge(t.Text);
+    if (mitIndex) {
+        const int oberkante = ms.tmAscent - ms.tmInternalLeading;
+        const int unterkante = formelsatz::Senkung(ms) + (mi.tmDescent + 1) / 2;
+        const int mitte = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
+        const int fuss = r.bottom - formelsatz::Senkung(ms) - (mitUnterlaenge ? mi.tmDescent : 1);
+        basis = std::max(mitte, std::min(basis, fuss));
+    }
     formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
     dc.SelectObject(vorher);
 }
