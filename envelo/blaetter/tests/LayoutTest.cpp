@@ -353,6 +353,46 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
     EXPECT_EQ(befunde, "");
 }
 
+// The cells as the screen and the PDFs at 108 dpi draw them, one unit to the pixel: in rows as
+// high as the font's cell, the sheets' and the plant sheets', no ink of a cell's letters on the
+// pixel rows of its rules, neither the accents over the capitals on the rule above nor the
+// tails on the rule below; in a row lower than the cell the tails still end above its foot.
+TEST_F(TLayoutTest, SingleLineCellsAtTheScreenScaleKeepAccentsAndTailsOffTheirRules)
+{
+    const char* const zellen[] = {" \xC4nderung \xDC" "bergang", "S\xFC" "d", " 0,24 ", "(Fx=1,00)", " [W/m\xB2K] ",
+                                  " Q''_P = Q_P/A_N ", " \xC4quiv. H_T' ", " U_g "};
+    const struct {
+        TFont schrift;
+        int zeile; // [layout units]
+    } tabellen[] = {{TFont("Arial", -12), 14}, {TFont("Arial", -12), 17}, {TFont("Arial Narrow", 14), 16}, {TFont("Arial", -12), 13}};
+    std::string befunde;
+    for (const auto& t : tabellen) {
+        QImage bild(300, 40, QImage::Format_RGB32);
+        for (const char* z : zellen) {
+            bild.fill(Qt::white);
+            const TRect r(10, 10, 290, 10 + t.zeile);
+            int zelle = 0; // the font's cell [layout units]
+            {
+                TDC dc(bild);
+                dc.SelectObject(t.schrift);
+                TEXTMETRIC m;
+                dc.GetTextMetrics(m);
+                zelle = m.tmHeight;
+                einpassen::FormelEinpassen(dc, z, r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+            }
+            // The rows with ink, a pixel at least half covered.
+            int oben = bild.height(), unten = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 128) oben = std::min(oben, y), unten = std::max(unten, y);
+            const std::string fall = std::to_string(t.zeile) + " units for a cell of " + std::to_string(zelle) + ", \"" + z + "\": ink rows " +
+                                     std::to_string(oben) + ".." + std::to_string(unten) + "\n";
+            if (unten >= r.bottom || (t.zeile >= zelle && oben <= r.top)) befunde += fall;
+        }
+    }
+    EXPECT_EQ(befunde, "");
+}
+
 // The string table's plain symbols in running text become marked formulas (shown here between
 // "|"), whole words only, and a name a user typed keeps its letters.
 TEST_F(TLayoutTest, TheRunningTextsPlainSymbolsBecomeFormulasWholeWordsOnly)

@@ -1,11 +1,14 @@
 // The layout check over recorded pages: what it finds and what a sound table leaves it.
 
 #include "gdi/RecordingBackend.h"
+#include "gdi/TPrintDC.h"
 #include "support/Layoutpruefung.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -160,6 +163,36 @@ TEST(Layoutpruefung, FindsCutTextsOverlapsCrossingLinesAndTextsPastTheFrame)
         EXPECT_EQ(b[0].Art, f.Art) << b[0].Beschreibung();
         EXPECT_EQ(b[0].Text, f.Text);
     }
+}
+
+// A comma's tail ending on its rule's place touches the rule at no scale; a unit deeper it
+// does at every scale. At the print scale (a page of 891 by 1260 units on A4 at 600 dpi) this
+// holds wherever the row stands, whichever way its places round to the paper's pixels.
+TEST(Layoutpruefung, ATailEndingOnItsRulesPlaceIsJudgedAlikeOnTheScreenAndOnPaper)
+{
+    for (const bool papier : {false, true})
+        for (int y = 100; y < 110; ++y)
+            for (const int tiefer : {0, 1}) {
+                SCOPED_TRACE((papier ? "on paper, baseline at " : "on the screen, baseline at ") + std::to_string(y) +
+                             (tiefer ? ", the rule a unit higher" : ""));
+                auto geraet = std::make_unique<gdi::TRecordingBackend>(papier ? TSize(4488, 6543) : TSize(1000, 1000), papier ? 600 : 96);
+                const gdi::TRecordingBackend& aufnahme = *geraet;
+                TPrintDC dc(std::move(geraet));
+                if (papier) {
+                    dc.SetMapMode(MM_ANISOTROPIC);
+                    dc.SetWindowExt(TSize(891, 1260));
+                    dc.SetViewportExt(TSize(4488, 6543));
+                }
+                dc.SelectObject(TFont("Arial", -12));
+                TEXTMETRIC m;
+                dc.GetTextMetrics(m);
+                dc.SetTextAlign(TA_BASELINE);
+                dc.TextOut(100, y, "0,24");
+                const int regel = y + m.tmDescent - tiefer; // [logical units]
+                dc.MoveTo(90, regel), dc.LineTo(300, regel);
+                const auto b = layout::Pruefen(aufnahme.Kept, std::nullopt);
+                EXPECT_EQ(b.size(), static_cast<size_t>(tiefer)) << (b.empty() ? "" : b[0].Beschreibung());
+            }
 }
 
 } // namespace
