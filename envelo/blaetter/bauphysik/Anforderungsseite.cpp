@@ -368,10 +368,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         const TRect ave(SpalteX[3], ZeileY[0], SpalteX[6], ZeileY[3]);
         if (zeigen) {
             dc.FillRect(ave, TBrush(Zellenfarbe));
-            const std::string text = v->V_e <= 0.0 ? std::string(" A/Ve = -- ")
-                : pj.AV < grenze                   ? QVR_format("%s%3.2lf%s", " A/Ve =  ", pj.AV, " ")
-                                                   : " A/Ve =  " + QVR_formatLarge(pj.AV) + " ";
-            dc.DrawText(text.c_str(), -1, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+            const std::string text = v->V_e <= 0.0 ? std::string(" A/V_e = -- ")
+                : pj.AV < grenze                   ? QVR_format("%s%3.2lf%s", " A/V_e =  ", pj.AV, " ")
+                                                   : " A/V_e =  " + QVR_formatLarge(pj.AV) + " ";
+            einpassen::FormelEinpassen(dc, text, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
             const TPoint mitte((ave.left + ave.right) / 2, (ave.top + ave.bottom) / 2);
             anforderungsseite::TextMitIndexZeichnen(dc, mitte.x + 40, mitte.y - 8, "m", "-1");
             dc.SelectObject(alteSchrift);

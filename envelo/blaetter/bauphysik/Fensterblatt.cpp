@@ -456,7 +456,7 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
     schreiben(tabelle, 2, 5, 4, 1, 0, 1, " " + Programmtext(IDS_FB_STRAHLUNGSWERT));
     if (bilanz) {
         schreiben(tabelle, 5, 9, 4, 1, 2, 0, vereinfacht ? Formatiert("%1.0lf", p.I_SHP) : std::string(" -- "));
-        schreiben(einheiten, 9, 11, 4, 1, 0, 0, std::string(" ") + " kWh/m\xB2*a ");
+        schreiben(einheiten, 9, 11, 4, 1, 0, 0, std::string(" ") + " kWh/(m\xB2" "a) ");
     } else {
         schreiben(tabelle, 5, 9, 4, 1, 0, 0, " -- ");
         schreiben(tabelle, 9, 10, 4, 1, 0, 0, " -- ");

@@ -276,9 +276,9 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
 
     // The column numbers, symbols and units.
     TKopftexte nummern{}, einheiten{};
-    const char* nr[Spalten] = {"", "1", "2", "3", "4", "5(2:4)", "6", "7(2*6)", feuchte ? "8" : "6", "9", "10"};
+    const char* nr[Spalten] = {"", "1", "2", "3", "4", "5(2:4)", "6", "7(2\xB7" "6)", feuchte ? "8" : "6", "9", "10"};
     const std::string sp = Programmtext(IDS_BP_SP);
-    const char* einh[Spalten] = {"-", "-", "[mm]", "[kg/m\xB2]", "[W/(m*K)]", "[m\xB2*K/W]", "-", "[m]", "[\xB0" "C]", "[Pa]", "[Pa]"};
+    const char* einh[Spalten] = {"-", "-", "[mm]", "[kg/m\xB2]", "[W/(mK)]", "[m\xB2K/W]", "-", "[m]", "[\xB0" "C]", "[Pa]", "[Pa]"};
     for (int c = 0; c < Spalten; ++c) {
         const std::string t = c == 0 ? sp : std::string(nr[c]);
         std::copy_n(t.c_str(), std::min<size_t>(t.size(), 19), nummern[c]);
