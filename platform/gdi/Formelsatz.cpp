@@ -66,7 +66,7 @@ std::vector<TStueck> Stuecke(std::string_view text)
             break;
         }
         if (gefunden) continue;
-        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(' || text[i - 1] == '+';
         for (const auto& g : griechisch) {
             if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
             const size_t e = i + g.Wort.size();

@@ -325,6 +325,7 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
     const char* const zellen[] = {
         " A_N ", " Q_TW,WE,E ", " H_T' vorh. ", " q_h,TW,s ", " Phi_i ", " Theta_i,E ", " Delta U_WB ",
         " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " Phi = q_i \xB7 A_N ", " (A_N) ", " Q''_P = Q_P/A_N ",
+        " Delta U = (l_g * Psi_g + l_p * Psi_p) / A_w ", " (F_x=1,00) 8,29 ", " A/V_e =  0,75 ", " A_N = 0,32 * V_e Geb\xE4udenutzfl\xE4" "che ",
     };
     const struct {
         const char* name;
@@ -385,6 +386,7 @@ TEST_F(TLayoutTest, TheRunningTextsPlainSymbolsBecomeFormulasWholeWordsOnly)
         {"ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4", {}, "ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4"},
         {"c_wirk = 50,00 Wh/(m\xB3 K) * Ve", {}, "|c_wirk| = 50,00 Wh/(m\xB3 K) \xB7 |V_e|"},
         {"Station AN und AN", {"Station AN"}, "Station AN und |A_N|"},
+        {"E = Qh/AN * f * Deckungsanteil, 400 kg/kW_peak", {}, "E = |Q_h|/|A_N| \xB7 f \xB7 Deckungsanteil, 400 kg/|kW_peak|"},
     };
     for (const auto& f : faelle) {
         std::string t = einpassen::SymboleSetzen(f.text, f.schonen);

@@ -35,6 +35,7 @@ TEST(Formelsatz, IndicesGreekLettersAndRelations)
         {"H_T' und (A_N)", "{H}_T{' und (A}_N{)}"},
         {" Theta / Phi: 20", "{ }[q]{ / }[F]{: 20}"},
         {"Summe, Philipp, DeltaU", "{Summe, Philipp, DeltaU}"}, // words that only begin so stay words
+        {" q_s +Sum a_i", "{ q}_s{ +}[S]{a}_i"}, // a sum sign after a plus
         {"_x", "{_x}"},                                          // a leading underscore is no index
         {"kein Symbol", "{kein Symbol}"},
     };
