@@ -360,6 +360,9 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         };
         const int kopf[] = {0, 2, 2, 2, 2, 2};
         Formelspalten = 1u; // the labels' symbols
+        // The rows under and over a rule of the frame a little higher, so that their capitals,
+        // indices and descenders keep clear of it.
+        for (const int r : {0, 2, 6, 8}) ZeileErhoehen(r, 4);
         const double A = v->Bauteilflaeche + v->Fensterflaeche;
         zeile(0, {" A     " + ::Text(IDS_AF_HUELLFLAECHE), "  ", Zahlformat(A, grenze, " m\xB2 "), " ", " ", " "}, kopf, 0);
         zeile(1, {" V_e    " + ::Text(IDS_AF_VOLUMEN), "  ", Zahlformat(v->V_e, grenze, " m\xB3 "), " ", " ", " "}, kopf, 0);
