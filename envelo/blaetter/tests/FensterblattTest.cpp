@@ -369,7 +369,10 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
         V->VereinfachtesVerfahren = f.vereinfacht;
         V->Verfahrensindex = f.vereinfacht;
         TRecordingDC dc;
-        EXPECT_EQ(Passes(dc, [&](int z) { W->ProjektfensterZeichnen(dc, &t, &p, z); }), f.zeilen * Zeile);
+        // Its rows, those beside a rule of the grid (5 in the short layout, 14 in the long one)
+        // three units higher.
+        EXPECT_EQ(Passes(dc, [&](int z) { W->ProjektfensterZeichnen(dc, &t, &p, z); }),
+                  f.zeilen * Zeile + 3 * (f.vereinfacht ? 5 : 14));
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 0)), f.titel);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 5)), f.fassade);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(2, 5)), f.richtung);
