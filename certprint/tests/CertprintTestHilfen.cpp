@@ -227,10 +227,15 @@ void VorlageLesen(certprint::TFormpruefung& p, pdf::TPdfDokument& d, int normal,
             const double x = zahl(1), y = zahl(2), groesse = zahl(3);
             d.SelectFont(f ? fett : normal);
             d.SetTextSize(groesse);
-            const double b = d.GetTextWidth(Utf8ToCp1252(text).c_str());
+            // A symbol's index ("A_N") stands lowered in a smaller size: the box holds the text
+            // without its "_" at the full size, down to the lowered index's foot.
+            std::string ohne = Utf8ToCp1252(text);
+            const bool index = ohne.find('_', 1) != std::string::npos;
+            ohne.erase(std::remove(ohne.begin() + (ohne.empty() ? 0 : 1), ohne.end(), '_'), ohne.end());
+            const double b = d.GetTextWidth(ohne.c_str());
             const double em = groesse * 25.4 / 72; // [mm]
             const double links = rechts ? x - b : x;
-            p.Vordrucke[seite].push_back({text, {links, y - 0.7 * em, links + b, y + 0.12 * em}});
+            p.Vordrucke[seite].push_back({text, {links, y - 0.7 * em, links + b, y + (index ? 0.35 : 0.12) * em}});
         }
     }
 }

@@ -72,6 +72,26 @@ std::string Zentimeter(double mm)
     return s;
 }
 
+// A printed text in its pieces, each with whether it is an index: a "_" after the first
+// character lowers what follows it up to a blank or one of "/():=+-", as the calculation
+// program's sheets write their symbols ("(A_N)", "H'_T").
+std::vector<std::pair<std::string, bool>> Formelteile(const std::string& text)
+{
+    std::vector<std::pair<std::string, bool>> teile;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '_' && i > 0) {
+            size_t e = text.find_first_of(" /():=+-", i + 1);
+            if (e == std::string::npos) e = text.size();
+            teile.emplace_back(text.substr(i + 1, e - i - 1), true);
+            i = e;
+            continue;
+        }
+        if (teile.empty() || teile.back().second) teile.emplace_back(std::string(), false);
+        teile.back().first += text[i++];
+    }
+    return teile;
+}
+
 class TBauer
 {
 public:
@@ -122,11 +142,24 @@ public:
                 else throw TFehler{Nummer, "unknown word " + w};
             }
             D.SelectFont(fett ? Fett : Normal);
-            D.SetTextSize(groesse);
-            D.SetTextAlign(rechts ? 2 : 0);
             D.SetFillColor(0, 0, 0);
-            if (!D.DrawText(x, y, Utf8ToCp1252(text).c_str())) throw TFehler{Nummer, "text not drawn"};
+            // A symbol's index (after "_") in seven tenths of the size, a quarter of the size
+            // below the baseline; the run placed as a whole.
+            const std::vector<std::pair<std::string, bool>> teile = Formelteile(Utf8ToCp1252(text));
+            double breite = 0; // [mm]
+            for (const auto& [stueck, index] : teile) {
+                D.SetTextSize(index ? groesse * 0.7 : groesse);
+                breite += D.GetTextWidth(stueck.c_str());
+            }
+            double links = rechts ? x - breite : x;
             D.SetTextAlign(0);
+            for (const auto& [stueck, index] : teile) {
+                D.SetTextSize(index ? groesse * 0.7 : groesse);
+                const double unten = index ? groesse * 0.25 * 25.4 / 72 : 0.0; // [mm]
+                if (!D.DrawText(links, y + unten, stueck.c_str())) throw TFehler{Nummer, "text not drawn"};
+                links += D.GetTextWidth(stueck.c_str());
+            }
+            D.SetTextSize(groesse);
             return;
         }
         if (art == "linie") {

@@ -189,48 +189,48 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect box, int periode, int fall)
     };
     const auto& s = FormelTexte;
     if (periode == 1 && fall == 4) {
-        stueck("m", "W,T1"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "z"),
+        stueck("m", "W,T1"), stueck(" = "), luecke(), stueck("t", "T"), stueck("\xB7" " ( g", "i"), stueck("- g", "z"),
             stueck(")");
         zeile(x0 + 10);
-        stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
-        stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
+        stueck(" ="), luecke(), stueck(s[0]), stueck("\xB7" " ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
+        stueck("\xB7" "10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
         zeile(x0);
-        stueck("m", "W,T2"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "z"), stueck("- g", "e"),
+        stueck("m", "W,T2"), stueck(" = "), luecke(), stueck("t", "T"), stueck("\xB7" " ( g", "z"), stueck("- g", "e"),
             stueck(")");
         zeile(x0 + 10);
-        stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[3]), stueck("-"), stueck(s[4]), stueck(")");
-        stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[6]), einheit();
+        stueck(" ="), luecke(), stueck(s[0]), stueck("\xB7" " ( "), stueck(s[3]), stueck("-"), stueck(s[4]), stueck(")");
+        stueck("\xB7" "10", "-3", 0), stueck(" = "), luecke(), stueck(s[6]), einheit();
     } else if (periode == 1) {
-        stueck("m", "W,T"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "e"),
+        stueck("m", "W,T"), stueck(" = "), luecke(), stueck("t", "T"), stueck("\xB7" " ( g", "i"), stueck("- g", "e"),
             stueck(")");
         zeile(x0 + 10);
-        stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
-        stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
+        stueck(" ="), luecke(), stueck(s[0]), stueck("\xB7" " ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
+        stueck("\xB7" "10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
     } else if (fall == 4) {
         const int zusatz = Zusatz();
-        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "i"), stueck("* g", "i"), stueck("+ t", "e"),
-            stueck("* g", "e");
-        if (zusatz == 1 || zusatz == 2) stueck("+ t", "zus"), stueck("* g", "zus");
+        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "i"), stueck("\xB7" " g", "i"), stueck("+ t", "e"),
+            stueck("\xB7" " g", "e");
+        if (zusatz == 1 || zusatz == 2) stueck("+ t", "zus"), stueck("\xB7" " g", "zus");
         zeile(x0 + 10);
-        stueck(" = ("), luecke(), stueck(s[8]), stueck("* "), stueck(s[14]), stueck("+"), luecke(), stueck(s[11]),
-            stueck("* "), stueck(s[18]);
+        stueck(" = ("), luecke(), stueck(s[8]), stueck("\xB7" " "), stueck(s[14]), stueck("+"), luecke(), stueck(s[11]),
+            stueck("\xB7" " "), stueck(s[18]);
         if (zusatz == 1) {
             // The second plane dries out inwards alone once the first has no outward time.
             FormelTexte[15] = Zahl("%4.3lf", (FormelWerte[9] - FormelWerte[2]) / FormelWerte[20] * 0.001);
-            stueck("+"), luecke(), stueck(s[9]), stueck("* "), stueck(s[15]);
+            stueck("+"), luecke(), stueck(s[9]), stueck("\xB7" " "), stueck(s[15]);
         } else if (zusatz == 2) {
             FormelTexte[17] = Zahl("%4.3lf", (FormelWerte[7] - FormelWerte[3]) / FormelWerte[17] * 0.001);
-            stueck("+"), luecke(), stueck(s[10]), stueck("* "), stueck(s[17]);
+            stueck("+"), luecke(), stueck(s[10]), stueck("\xB7" " "), stueck(s[17]);
         }
-        stueck(")"), stueck("*10", "-3", 0);
+        stueck(")"), stueck("\xB7" "10", "-3", 0);
         zeile(x0 + 10);
         stueck(" = "), luecke(), stueck(s[19]), einheit();
     } else {
-        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "V"), stueck("* ( g", "i"), stueck("+ g", "e"),
+        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "V"), stueck("\xB7" " ( g", "i"), stueck("+ g", "e"),
             stueck(")");
         zeile(x0 + 10);
-        stueck(" ="), luecke(), stueck(s[8]), stueck("* ( "), stueck(s[13]), stueck("+"), stueck(s[16]), stueck(")");
-        stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[19]), einheit();
+        stueck(" ="), luecke(), stueck(s[8]), stueck("\xB7" " ( "), stueck(s[13]), stueck("+"), stueck(s[16]), stueck(")");
+        stueck("\xB7" "10", "-3", 0), stueck(" = "), luecke(), stueck(s[19]), einheit();
     }
     dc.RestoreFont();
     dc.RestorePen();
@@ -312,11 +312,11 @@ int TBauteilGlaser::FormelVerdunstungNenner(TDC& dc, int x, int y, int fall, int
     if (fall == 5 && art == 0) {
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "i", 1, zeichnen);
-        e = IndexMitReturn(dc, e, y, QVR_format(" + %1.1lf *", 0.5).c_str(), "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format(" + %1.1lf \xB7", 0.5).c_str(), "", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
     } else if (fall == 5 && art == 1) {
-        e = IndexMitReturn(dc, e, y, QVR_format("%1.1lf * ", 0.5).c_str(), "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format("%1.1lf \xB7 ", 0.5).c_str(), "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, " + ", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "e", 1, zeichnen);
@@ -338,7 +338,7 @@ int TBauteilGlaser::Druck(TDC& dc, int x, int y, double wert, int zeichnen)
 int TBauteilGlaser::Widerstand(TDC& dc, int x, int y, double wert, int zeichnen)
 {
     const int e = IndexMitReturn(dc, x, y, Zahl("%4.2lf", wert).c_str(), "", 1, zeichnen);
-    return IndexMitReturn(dc, e, y, "*10", "6", 0, zeichnen);
+    return IndexMitReturn(dc, e, y, "\xB7" "10", "6", 0, zeichnen);
 }
 
 int TBauteilGlaser::CalcTaupunkt(TDC& dc, int x, int y, TSize zeichen, int fall, int art, int)

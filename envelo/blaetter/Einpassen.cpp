@@ -365,7 +365,7 @@ std::string SymboleSetzen(std::string_view text, const std::vector<std::string>&
         std::string_view Klar, Formel;
     } symbole[] = {{"QP''", "Q''_P"}, {"QP", "Q_P"}, {"H'T", "H'_T"}, {"HT", "H_T"}, {"Qh", "Q_h"}, {"Qw", "Q_W"},
                    {"QW", "Q_W"},     {"Qt", "Q_t"}, {"Qr", "Q_r"},   {"Qi", "Q_i"}, {"qi", "q_i"}, {"Ve", "V_e"},
-                   {"AN", "A_N"},     {"eP", "e_P"}, {"Phi", "Phi"},  {"c_wirk", "c_wirk"}};
+                   {"AN", "A_N"},     {"eP", "e_P"}, {"Phi", "Phi"},  {"c_wirk", "c_wirk"}, {"kW_peak", "kW_peak"}};
     std::string s;
     s.reserve(text.size() + 32);
     size_t i = 0;

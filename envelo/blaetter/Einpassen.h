@@ -49,8 +49,9 @@ std::vector<std::string> Adresszeilen(TDC& dc, const std::vector<std::vector<std
 // what follows it, up to a blank or one of "/():*=+-<>'", as an index in a smaller size of the
 // font; the words Psi, Delta, Theta, Phi and Sum standing at a word's start before an index, one
 // of those separators or the end are the Greek letters of the Symbol face (Delta and Sum take the blank after
-// them), "<=" and ">=" its relations. The run stands on the baseline a plain line of r takes,
-// lifted only as far as its indices' ink needs to end above r's bottom; it is aligned by format's DT_LEFT,
+// them), "<=" and ">=" its relations, a "*" between two operands the raised dot. The run stands on
+// the baseline a plain line of r takes, lifted only as far as its indices' ink needs to end above
+// r's bottom; it is aligned by format's DT_LEFT,
 // DT_CENTER or DT_RIGHT in the largest size of the font, down to Notschrift, at which it
 // fits r's width. The font is kept. A text without such parts is drawn as TextEinpassen
 // draws it on one line.

@@ -838,7 +838,7 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
             {"Terrassenfenster", "S\xc3\xbc" "d", "90,00\xc2\xb0", "nein", Zahl(A_w, 2) + " m\xc2\xb2", Zahl(g, 2),
              Zahl(F_C, 2), Zahl(A_w * g * F_C, 3)},
             {"Sonnenschutzvorrichtung: Au\xc3\x9f" "enjalousie"},
-            {"Sonneneintragskennwert S = \xce\xa3(Aw * g * FC) / AG = " + Zahl(S, 3)},
+            {"Sonneneintragskennwert S = \xce\xa3(Aw \xc2\xb7 g \xc2\xb7 FC) / AG = " + Zahl(S, 3)},
             {regionen[V().SommerKlimaregion], Zahl(S_1[V().SommerKlimaregion], 3)},
             {"schwere Bauart (fgew = " + Zahl(f_gew, 3) + ")", Zahl(0.115 * f_gew, 3)},
             {"Keine erh\xc3\xb6hte Nachtl\xc3\xbc" "ftung", "0,000"},

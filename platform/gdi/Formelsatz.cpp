@@ -45,6 +45,18 @@ std::vector<TStueck> Stuecke(std::string_view text)
             i = e;
             continue;
         }
+        // A "*" between two operands is the multiplication sign of the notation, the raised dot; a
+        // "*" after the last operand or before a closing bracket (a footnote's "U*)") stays.
+        if (text[i] == '*') {
+            const size_t vor = text.find_last_not_of(' ', i == 0 ? std::string_view::npos : i - 1);
+            const size_t nach = text.find_first_not_of(' ', i + 1);
+            if (i > 0 && vor != std::string_view::npos && text[vor] != '(' && nach != std::string_view::npos &&
+                text[nach] != ')' && text[nach] != '*') {
+                text_dazu("\xB7");
+                ++i;
+                continue;
+            }
+        }
         bool gefunden = false;
         for (const auto& r : relationen) {
             if (text.substr(i, r.Zeichen.size()) != r.Zeichen) continue;
@@ -54,7 +66,7 @@ std::vector<TStueck> Stuecke(std::string_view text)
             break;
         }
         if (gefunden) continue;
-        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(' || text[i - 1] == '+';
         for (const auto& g : griechisch) {
             if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
             const size_t e = i + g.Wort.size();

@@ -1,9 +1,9 @@
 #pragma once
 // The notation of formula labels on the printed pages, one for every page: a "_" lowers what
 // follows it, up to a blank, a multiplication sign or one of "/():*=+-<>'", as an index in a smaller size of the
-// font; the words Psi, Delta, Theta, Phi and Sum standing at a word's start before an index, one
+// font; the words Psi, Delta, Theta, Phi and Sum standing at a word's start (or after a "+") before an index, one
 // of those separators or the end are the Greek letters of the Symbol face (Delta and Sum take
-// the blank after them), "<=" and ">=" its relations. Only for fixed labels, never for a text a
+// the blank after them), "<=" and ">=" its relations, a "*" between two operands the raised dot. Only for fixed labels, never for a text a
 // user typed.
 
 #include "gdi/GdiObjects.h"

@@ -293,10 +293,10 @@ TEST_F(GlaserBlatt, TheFormulaBoxesOfOnePlaneShowTheFiguresInTheirFormats)
     EXPECT_TRUE(HatText(dc, "  Tauwasserausfall in einem Taupunkt "));
     // Pressures "%4.0lf", resistances "%4.2lf" times 10 to the 6 (raised), fluxes [g/(m2 h)]
     // and amounts "%4.3lf", hours "%3.0lf".
-    for (const char* t : {"1.168", " 312", " 208",  "1.700",  "1.200",  "1,50",  "0,75",      "*10",   "0,247", "0,123",
-                          "1.440", "2.160", "0,178", "0,300", "0,400", "1,512", " kg/m\xB2", "* ( g", "- g",   "+ g"})
+    for (const char* t : {"1.168", " 312", " 208",  "1.700",  "1.200",  "1,50",  "0,75",      "\xB7" "10", "0,247", "0,123",
+                          "1.440", "2.160", "0,178", "0,300", "0,400", "1,512", " kg/m\xB2", "\xB7" " ( g", "- g",   "+ g"})
         EXPECT_TRUE(HatText(dc, t)) << t;
-    const gdi::TTextRun* zehn = Text(dc, "*10");
+    const gdi::TTextRun* zehn = Text(dc, "\xB7" "10");
     const gdi::TTextRun* sechs = Text(dc, "6");
     ASSERT_NE(zehn, nullptr);
     ASSERT_NE(sechs, nullptr);
@@ -360,8 +360,8 @@ TEST_F(GlaserBlatt, AZoneGivesOneMarkAndOneExtraPointAtItsMiddle)
     for (const gdi::TRecord& l : Linien(dc))
         if (l.State.Pen == TPen(TColor::LtRed, 2) && l.Prim.Points[1].y - l.Prim.Points[0].y == 30) ++schaefte;
     EXPECT_EQ(schaefte, 1) << "one mark for the zone";
-    EXPECT_TRUE(HatText(dc, " + 0,5 *"));
-    EXPECT_TRUE(HatText(dc, "0,5 * "));
+    EXPECT_TRUE(HatText(dc, " + 0,5 \xB7"));
+    EXPECT_TRUE(HatText(dc, "0,5 \xB7 "));
     EXPECT_TRUE(HatText(dc, "1.600"));
     // A figure too long for an eight-character slot is shown whole.
     eb.Diffusion.Tauwassermenge = 12345.678;

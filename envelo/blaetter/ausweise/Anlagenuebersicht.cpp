@@ -287,23 +287,23 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     }
 
     Z(0, 3, 53, 2, Links, "    Jahres-Endenergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 53, 2, 0, 0);
+    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q", "WE,E ", "+ Q", "HE,E", "", "", 3, 4, 53, 2, 0, 0);
     gleich(" Q", "E ", 6, 7, 53, 2);
     Z(7, 8, 53, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 53, 2, Links, kwh);
     Z(0, 3, 55, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 55, 2, 0, 0);
+    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q", "WE,P ", "+ Q", "HE,P", "", "", 3, 4, 55, 2, 0, 0);
     gleich(" Q", "P ", 10, 11, 55, 2);
     Z(11, 12, 55, 2, Mitte, Zahl("%1.0lf", bereiche ? v->QP_TabV : v->Q_P[k]));
     Z(12, 13, 55, 2, Links, kwh);
     Z(0, 3, 57, 2, Links, "    bezogener Jahres- ");
     Z(0, 3, 58, 2, Links, "    Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 58, 2, 0, 0);
+    IndexZelleSchreiben4(dc, " q", "P ", " = Q", "P", " / A", "N", "", "", 3, 4, 58, 2, 0, 0);
     gleich(" q", "P ", 10, 11, 58, 2);
     Z(11, 12, 58, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
     Z(12, 13, 58, 2, Links, kwhm2);
     Z(0, 3, 60, 2, Links, "    Anlagen-Aufwandszahl ");
-    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 60, 2, 0,
+    IndexZelleSchreiben7(dc, " e", "P ", " = Q", "P", " / (Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 60, 2, 0,
                          0);
     gleich(" e", "P ", 10, 11, 60, 2);
     Z(11, 12, 60, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));

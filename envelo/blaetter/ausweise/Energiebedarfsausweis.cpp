@@ -45,6 +45,13 @@ void Feld(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int ausrichtung, in
     w.ZelleSchreibenEinzeilig(dc, a, b, zeile, 1, ausrichtung, fuellen);
 }
 
+// A fixed label of the form with its symbols, their indices lowered (never a text a user typed).
+void Formelfeld(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int ausrichtung, int fuellen, const std::string& text)
+{
+    w.ZellentextSetzen(a, text);
+    w.FormelzelleSchreiben(dc, a, b, zeile, 1, ausrichtung, fuellen);
+}
+
 // An object value: too long for its line even at the smallest size, it takes the empty row
 // above it too, wrapped.
 void Objektwert(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text)
@@ -205,11 +212,11 @@ void TDatenWindow::AusweisSeite1InhaltZeichnen(TDC& dc)
     Feld(*this, dc, 10, 20, 11, L, 0, " " + T(IDS_EA_BEI_WOHNGEBAEUDEN) + ":");
     Feld(*this, dc, 0, 5, 12, L, 0, " " + T(IDS_EA_UMFASSUNGSFLAECHE) + " A: ");
     Feld(*this, dc, 5, 9, 12, C, 1, QVR_format("%s%3.2lf%s", " ", A, " m\xB2"));
-    Feld(*this, dc, 0, 5, 13, L, 0, " " + T(IDS_EA_VOLUMEN) + " Ve: ");
+    Formelfeld(*this, dc, 0, 5, 13, L, 0, " " + T(IDS_EA_VOLUMEN) + " V_e: ");
     Feld(*this, dc, 5, 9, 13, C, 1, Volumen(Ve, " m\xB3 "));
-    Feld(*this, dc, 10, 15, 13, L, 0, " " + T(IDS_EA_NUTZFLAECHE) + " AN: ");
+    Formelfeld(*this, dc, 10, 15, 13, L, 0, " " + T(IDS_EA_NUTZFLAECHE) + " A_N: ");
     Feld(*this, dc, 15, 20, 13, C, 1, wohnen && AN >= 0.0 ? QVR_format("%s%3.2lf%s", " ", AN, " m\xB2") : "--");
-    Feld(*this, dc, 0, 5, 14, L, 0, " " + T(IDS_EA_VERHAELTNIS) + " A/Ve: ");
+    Formelfeld(*this, dc, 0, 5, 14, L, 0, " " + T(IDS_EA_VERHAELTNIS) + " A/V_e: ");
     Feld(*this, dc, 5, 9, 14, C, 1, Ve > 0.0 ? QVR_format("%s%3.2lf%s", " ", A / Ve, " 1/m ") : " - ");
     Feld(*this, dc, 10, 15, 14, L, 0, " " + T(IDS_EA_WOHNFLAECHE));
     Feld(*this, dc, 15, 20, 14, C, 1,
@@ -268,7 +275,7 @@ void TDatenWindow::AusweisSeite1InhaltZeichnen(TDC& dc)
     Feld(*this, dc, 0, 4, 34, L, 0, " " + T(IDS_EA_NICHTWOHNGEBAEUDE));
     Feld(*this, dc, 4, 10, 34, L, 0, " " + T(IDS_EA_BEZUG_VOLUMEN));
     traeger(34, !wohnen && Ve > 0.0, Ve, "%3.2lf", " kWh/(m\xB3" "a) ");
-    Feld(*this, dc, 4, 10, 36, L, 0, " " + T(IDS_EA_BEZUG_NUTZFLAECHE) + " AN ");
+    Formelfeld(*this, dc, 4, 10, 36, L, 0, " " + T(IDS_EA_BEZUG_NUTZFLAECHE) + " A_N ");
     traeger(36, wohnen && AN > 0.0, AN, "%3.2lf", " kWh/(m\xB2" "a) ");
     Feld(*this, dc, 0, 20, 37, L, 0, " " + T(IDS_EA_WOHNGEBAEUDE));
     Feld(*this, dc, 4, 10, 38, L, 0, " " + T(IDS_EA_BEZUG_WOHNFLAECHE));
@@ -326,7 +333,7 @@ void TDatenWindow::AusweisSeite2InhaltZeichnen(TDC& dc)
     dc.SelectObject(normal);
     Regel(*this, dc, 9);
     Leer(*this, dc, 9);
-    Feld(*this, dc, 0, 5, 10, L, 0, " " + T(IDS_EA_AUFWANDSZAHL) + " ep ");
+    Formelfeld(*this, dc, 0, 5, 10, L, 0, " " + T(IDS_EA_AUFWANDSZAHL) + " e_P ");
     Feld(*this, dc, 5, 8, 10, C, 1, OhneAnlagenwerte(v) ? T(IDS_EA_NICHT_BERECHNET) : QVR_format("%3.2lf", v.e_P[E]));
     Ankreuzen(*this, dc, 12, 20, 10, T(IDS_EA_BLAETTER_BEIGEFUEGT), e.AnlagenblaetterBeigefuegt != 0);
     for (int a : {0, 7, 14}) Feld(*this, dc, a, a == 14 ? 20 : a + 7, 11, L, 0, " ");
@@ -485,9 +492,9 @@ void TDatenWindow::WaermebedarfsausweisSeite1InhaltZeichnen(TDC& dc)
     Feld(*this, dc, 0, 5, 12, L, 0, " " + T(IDS_EA_UMFASSUNGSFLAECHE) + " A: ");
     Feld(*this, dc, 5, 9, 12, C, 1, QVR_format("%s%3.2lf%s", " ", A, " m\xB2  "));
     Feld(*this, dc, 9, 20, 12, L, 0, " ");
-    Feld(*this, dc, 10, 12, 13, R, 0, " " + T(IDS_EA_VERHAELTNIS) + " A/Ve: ");
+    Formelfeld(*this, dc, 10, 12, 13, R, 0, " " + T(IDS_EA_VERHAELTNIS) + " A/V_e: ");
     Feld(*this, dc, 12, 20, 13, C, 1, v.V_e > 0.0 ? QVR_format("%s%3.2lf%s", " ", A / v.V_e, " 1/m ") : " - ");
-    Feld(*this, dc, 0, 5, 14, L, 0, " " + T(IDS_EA_VOLUMEN) + " Ve: ");
+    Formelfeld(*this, dc, 0, 5, 14, L, 0, " " + T(IDS_EA_VOLUMEN) + " V_e: ");
     Feld(*this, dc, 5, 9, 14, C, 1, Volumen(v.V_e, " m\xB3  "));
     Feld(*this, dc, 9, 20, 14, L, 0, " ");
     Leer(*this, dc, 15);

@@ -78,7 +78,7 @@ constexpr Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
     HZ::Symbol(5, 0, 1, {" q", "h,L "}), HZ::Text(5, 1, 6, Links, " {8210}"),
     HZ::Text(5, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(5, 8, 9, Mitte, " - "),
     HZ::Zahl(5, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_h_L_Abzug; }),
-    HZ::Symbol(5, 12, 13, {" Q", "h "}), HZ::Symbol(5, 13, 14, {" q", "h ", " x A", "N"}),
+    HZ::Symbol(5, 12, 13, {" Q", "h "}), HZ::Symbol(5, 13, 14, {" q", "h ", " \xB7 A", "N"}),
     HZ::Zahl(5, 16, 17, Rechts, "%1.0lf", [](const HzDaten& d) { return d.b.q_h * d.A; }),
     HZ::Text(5, 17, 19, Rechts, " kWh/a  "),
 
@@ -119,7 +119,7 @@ constexpr Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
     HZ::Zahl(16, 8, 9, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HE[0]; }),
     HZ::Zahl(16, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HE[1]; }),
     HZ::Zahl(16, 10, 11, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HE[2]; }),
-    HZ::Symbol(16, 1, 6, {" q*", "H", "x (e", "H,g,i ", "x a", "H,g,i ", ")", ""}),
+    HZ::Symbol(16, 1, 6, {" q*", "H", "\xB7 (e", "H,g,i ", "\xB7 a", "H,g,i ", ")", ""}),
     HZ::Symbol(16, 12, 13, {" q", "H,E ", "Sum q", "H,E,i"}),
     HZ::Zahl(16, 13, 19, Rechts, "%2.1lf%s", [](const HzDaten& d) { return d.b.q_HE_Summe; }, " kWh/m\xB2" "a "),
 
@@ -141,7 +141,7 @@ constexpr Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
     HZ::Zahl(19, 8, 9, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HP[0]; }),
     HZ::Zahl(19, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HP[1]; }),
     HZ::Zahl(19, 10, 11, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_HP[2]; }),
-    HZ::Symbol(19, 1, 6, {" Sum q", "H,E,i ", "x f", "P,i "}),
+    HZ::Symbol(19, 1, 6, {" Sum q", "H,E,i ", "\xB7 f", "P,i "}),
     HZ::Symbol(19, 12, 13, {" q", "H,P ", "Sum q", "H,P,i"}),
     HZ::Zahl(19, 13, 19, Rechts, "%2.1lf%s", [](const HzDaten& d) { return d.b.q_HP_Summe; }, " kWh/m\xB2" "a "),
 
@@ -194,8 +194,8 @@ constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Zahl(31, 10, 11, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE[2]; }),
     HZ::Text(31, 11, 19, Links, " "),
 
-    HZ::Symbol(32, 0, 1, {" a", "i", "x q", "i "}),
-    HZ::Symbol(32, 1, 6, {" q", "H,g,HE,i ", " x a", "H,g,i ", "", "", "", ""}),
+    HZ::Symbol(32, 0, 1, {" a", "i", "\xB7 q", "i "}),
+    HZ::Symbol(32, 1, 6, {" q", "H,g,HE,i ", " \xB7 a", "H,g,i ", "", "", "", ""}),
     HZ::Text(32, 6, 8, Mitte, " [kWh/m\xB2" "a] "),
     HZ::Zahl(32, 8, 9, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE_anteilig[0]; }),
     HZ::Zahl(32, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE_anteilig[1]; }),
@@ -205,7 +205,7 @@ constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Text(33, 0, 12, Mitte, " "), HZ::Text(33, 12, 19, Links, " Endenergie "),
 
     HZ::Symbol(34, 0, 1, {" q", "H,HE,E "}),
-    HZ::Symbol(34, 1, 6, {" (q", "H,ce,HE ", "+ q", "H,d,HE ", "+ q", "H,s,HE ", "+ S", "ai*qi)"}),
+    HZ::Symbol(34, 1, 6, {" (q", "H,ce,HE ", "+ q", "H,d,HE ", "+ q", "H,s,HE ", "+ Sum a", "i", "\xB7q", "i)"}),
     HZ::Text(34, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(34, 8, 9, Links, " "),
     HZ::Zahl(34, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_HE; }),
     HZ::Text(34, 10, 12, Links, " "), HZ::Symbol(34, 12, 13, {" q", "H,HE,E "}),
@@ -219,7 +219,7 @@ constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Zahl(36, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.f_p_Hilfsenergie; }),
     HZ::Text(36, 10, 12, Links, " "), HZ::Text(36, 12, 19, Links, " Prim\xE4renergie "),
 
-    HZ::Symbol(37, 0, 1, {" q", "H,HE,P "}), HZ::Symbol(37, 1, 6, {" q", "H,HE,E ", "x f", "P "}),
+    HZ::Symbol(37, 0, 1, {" q", "H,HE,P "}), HZ::Symbol(37, 1, 6, {" q", "H,HE,E ", "\xB7 f", "P "}),
     HZ::Text(37, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(37, 8, 9, Links, " "),
     HZ::Zahl(37, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_H_HE_P; }),
     HZ::Text(37, 10, 12, Links, " "), HZ::Symbol(37, 12, 13, {" q", "H,HE,P "}),
@@ -229,29 +229,29 @@ constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
 
     HZ::Text(39, 0, 9, Rechts, "  "), HZ::Text(39, 9, 10, Mitte, "  "),
     HZ::Traeger(39, 10, 12, Links, " 1. ", [](const HzDaten& d) { return int{d.b.TraegerH[0]}; }, nullptr, " 1. "),
-    HZ::Symbol(39, 12, 16, {" Sum q", "H,WE1,E", " x A", "N"}),
+    HZ::Symbol(39, 12, 16, {" Sum q", "H,WE1,E", " \xB7 A", "N"}),
     HZ::Zahl(39, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[0]); }, " kWh/a "),
 
     HZ::Text(40, 0, 9, Rechts, " Endenergie: "), HZ::Symbol(40, 9, 10, {" Q", "H,WE,E "}),
     HZ::Traeger(40, 10, 12, Links, " 2. ", [](const HzDaten& d) { return int{d.b.TraegerH[1]}; },
                [](const HzDaten& d) { return d.b.alpha_H[1] > HeizungMindestanteil; }, " 2. "),
-    HZ::Symbol(40, 12, 16, {" Sum q", "H,WE2,E", " x A", "N"}),
+    HZ::Symbol(40, 12, 16, {" Sum q", "H,WE2,E", " \xB7 A", "N"}),
     HZ::Zahl(40, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[1]); }, " kWh/a "),
 
     HZ::Text(41, 0, 9, Rechts, "  "), HZ::Text(41, 9, 10, Mitte, "  "),
     HZ::Traeger(41, 10, 12, Links, " 3. ", [](const HzDaten& d) { return int{d.b.TraegerH[2]}; },
                [](const HzDaten& d) { return d.b.alpha_H[2] > HeizungMindestanteil; }, " 3. "),
-    HZ::Symbol(41, 12, 16, {" Sum q", "H,WE3,E", " x A", "N"}),
+    HZ::Symbol(41, 12, 16, {" Sum q", "H,WE3,E", " \xB7 A", "N"}),
     HZ::Zahl(41, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HE_i[2]); }, " kWh/a "),
 
     HZ::Text(42, 0, 9, Rechts, "  "), HZ::Symbol(42, 9, 10, {" Q", "H,HE,E "}), HZ::Text(42, 10, 12, Links, " Strom "),
-    HZ::Symbol(42, 12, 16, {" Sum q", "H,HE,E", " x A", "N"}),
+    HZ::Symbol(42, 12, 16, {" Sum q", "H,HE,E", " \xB7 A", "N"}),
     HZ::Zahl(42, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_H_HE); }, " kWh/a "),
 
     HZ::Text(43, 0, 19, Mitte, "  "),
 
     HZ::Text(44, 0, 9, Rechts, " Prim\xE4renergie: "), HZ::Symbol(44, 9, 10, {" Q", "H,P "}),
-    HZ::Text(44, 10, 12, Links, " "), HZ::Symbol(44, 12, 16, {" (q", "H,P ", "+ q", "H,HE,P", ") x A", "N", "", ""}),
+    HZ::Text(44, 10, 12, Links, " "), HZ::Symbol(44, 12, 16, {" (q", "H,P ", "+ q", "H,HE,P", ") \xB7 A", "N", "", ""}),
     HZ::Zahl(44, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return MitFlaeche(d, d.b.Q_HP); }, " kWh/a "),
 
     HZ::Rechentext(45, 0, 19, Links, Tabellenhinweis),

@@ -69,6 +69,17 @@ using namespace kfwblatt;
 
 // --- the page list ---
 
+namespace {
+
+// A fixed label of the table with its symbols, as KfWZelle writes a text.
+void KfWFormelzelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int ausrichtung, int fuellen, const std::string& text)
+{
+    w.ZellentextSetzen(a, text);
+    w.FormelzelleSchreiben(dc, a, b, zeile, 1, ausrichtung, fuellen);
+}
+
+} // namespace
+
 void TDatenWindow::SeitenlisteKfWCO2(TDC& dc, int zeichnen)
 {
     SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::KfWTitelZeichnen);
@@ -158,14 +169,14 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
     const std::string ve = v ? QVR_format("%3.2lf", v->V_e) : KfWLeer12;
     const std::string an = v ? QVR_format("%3.2lf", 0.32 * v->V_e) : KfWLeer12;
     const std::string qh = jahreswert ? QVR_format("%3.2lf", v->Q_h[v->Jahreswertindex]) : KfWLeer12;
-    KfWZelle(dc, 0, 4, r + 2, L, 1, " Ve beheiztes Geb\xE4udevolumen ");
+    KfWFormelzelle(*this, dc, 0, 4, r + 2, L, 1, " V_e beheiztes Geb\xE4udevolumen ");
     KfWZelle(dc, 4, 5, r + 2, R, 0, ve);
     KfWZelle(dc, 5, 8, r + 2, L, 0, " m\xB3 ");
     KfWLinie(dc, r + 2);
-    KfWZelle(dc, 0, 4, r + 3, L, 1, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ");
+    KfWFormelzelle(*this, dc, 0, 4, r + 3, L, 1, " A_N = 0,32 * V_e Geb\xE4udenutzfl\xE4" "che ");
     KfWZelle(dc, 4, 5, r + 3, R, 0, an);
     KfWZelle(dc, 5, 8, r + 3, L, 0, " m\xB2 ");
-    KfWZelle(dc, 0, 4, r + 4, L, 1, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ");
+    KfWFormelzelle(*this, dc, 0, 4, r + 4, L, 1, " Q_h (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ");
     KfWZelle(dc, 4, 5, r + 4, R, 0, qh);
     KfWZelle(dc, 5, 8, r + 4, L, 0, " kWh/a ");
     KfWZelle(dc, 0, 8, r + 5, L, 1, " ");
@@ -336,7 +347,7 @@ void TDatenWindow::KfWBerechnungsgrundlagenZeichnen(TDC& dc, int zeichnen)
     Blocktext = "\nBerechnungsgrundlagen\n";
     Blocktext += "Die Berechnung der CO2-Emissionen erfolgt nach Anlage B des KfW-CO2-Geb\xE4udesanierungs-Programms. "
                  "Der Jahresheizw\xE4rmebedarf wird nach EnEV berechnet.\n";
-    Blocktext += "Die CO2-Emissionen E f\xFCr ein System berechnen sich nach der Formel: E = Qh/AN * f *Deckungsanteil. "
+    Blocktext += "Die CO2-Emissionen E f\xFCr ein System berechnen sich nach der Formel: E = Qh/AN * f * Deckungsanteil. "
                  "Die Summe der Systeme ergibt die Gesamt-CO2-Emission.\n";
     if ((Projekt ? KfWStand(*Projekt) : 0) < 2) {
         Blocktext += "Bei Einsatz eines Solarkollektors zur Warmwasserbereitung kann die CO2-Emission pauschal um 3 "
@@ -347,6 +358,7 @@ void TDatenWindow::KfWBerechnungsgrundlagenZeichnen(TDC& dc, int zeichnen)
                      "kg/m\xB2" "a reduziert werden, bei einer Photovoltaik-Anlage um 400 kg CO2/kW_peak pro Jahr, ";
         Blocktext += "jedoch nicht mehr als um 10 kg pro m\xB2 Geb\xE4udenutzfl\xE4" "che und Jahr.\n";
     }
+    Blocktext = einpassen::SymboleSetzen(Blocktext);
     TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
     dc.SetTextColor(TColor(0, 0, 0));
 }

@@ -132,7 +132,7 @@ constexpr Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
 
     LZ::Text(20, 0, 9, Mitte, " "), LZ::Text(20, 9, 16, Links, " Endenergie "),
 
-    LZ::Symbol(21, 0, 1, {" q", "L,g,E,i "}), LZ::Symbol(21, 1, 2, {" q", "L,g,i ", "x e", "L,g,i "}),
+    LZ::Symbol(21, 0, 1, {" q", "L,g,E,i "}), LZ::Symbol(21, 1, 2, {" q", "L,g,i ", "\xB7 e", "L,g,i "}),
     LZ::Text(21, 2, 3, Mitte, LueftungKwh), LZ::Text(21, 3, 5, Mitte, " "),
     LZ::Zahl(21, 5, 6, Mitte, "%3.2lf", [](const LuDaten& d) { return d.b.q_LE_WRG; }),
     LZ::Text(21, 6, 7, Mitte, " + "),
@@ -151,7 +151,7 @@ constexpr Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
     LZ::Zahl(23, 7, 8, Mitte, "%2.1lf", [](const LuDaten& d) { return d.b.f_p_L_Erzeuger; }, nullptr, Heizregister),
     LZ::Text(23, 8, 9, Links, " "), LZ::Text(23, 9, 16, Links, " Prim\xE4renergie "),
 
-    LZ::Symbol(24, 0, 1, {" q", "L,P,i "}), LZ::Symbol(24, 1, 2, {" q", "L,g,E,i ", "x f", "P,i "}),
+    LZ::Symbol(24, 0, 1, {" q", "L,P,i "}), LZ::Symbol(24, 1, 2, {" q", "L,g,E,i ", "\xB7 f", "P,i "}),
     LZ::Text(24, 2, 3, Mitte, LueftungKwh), LZ::Text(24, 3, 5, Mitte, " "),
     LZ::Zahl(24, 5, 6, Mitte, "%2.1lf", [](const LuDaten& d) { return d.b.q_LP_WRG; }),
     LZ::Text(24, 6, 7, Mitte, " + "),
@@ -212,7 +212,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Zahl(41, 5, 6, Mitte, "%3.2lf", [](const LuDaten& d) { return d.b.f_p_Hilfsenergie; }),
     LZ::Text(41, 6, 9, Mitte, " "), LZ::Text(41, 9, 16, Links, " Prim\xE4renergie "),
 
-    LZ::Symbol(42, 0, 1, {" q", "L,HE,P "}), LZ::Symbol(42, 1, 2, {" Sum q", "L,HE,E ", "x f", "P "}),
+    LZ::Symbol(42, 0, 1, {" q", "L,HE,P "}), LZ::Symbol(42, 1, 2, {" Sum q", "L,HE,E ", "\xB7 f", "P "}),
     LZ::Text(42, 2, 3, Mitte, LueftungKwh), LZ::Text(42, 3, 5, Mitte, " "),
     LZ::Zahl(42, 5, 6, Mitte, "%3.2lf", [](const LuDaten& d) { return d.b.q_L_HE_P; }),
     LZ::Text(42, 6, 8, Mitte, " "), LZ::Text(42, 8, 9, Mitte, " "), LZ::Symbol(42, 9, 10, {" q", "L,HE,P ", " ", ""}),
@@ -223,22 +223,22 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     // Line 1. is the heat pump, 2. the heating register; 3. is never used.
     LZ::Text(44, 0, 4, Rechts, "  "), LZ::Text(44, 4, 6, Mitte, "  "),
     LZ::Traeger(44, 6, 8, Links, " 1. ", [](const LuDaten& d) { return int{d.b.TraegerL[0]}; }, Waermepumpe, " 1. "),
-    LZ::Text(44, 7, 9, Links, " "), LZ::Symbol(44, 9, 10, {"Sum q", "L,WE1,E ", " x A", "N,L"}),
+    LZ::Text(44, 7, 9, Links, " "), LZ::Symbol(44, 9, 10, {"Sum q", "L,WE1,E ", " \xB7 A", "N,L"}),
     LZ::Text(44, 12, 13, Links, " "),
     LZ::Zahl(44, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LE_WRG); }, " kWh/a "),
 
     LZ::Text(45, 0, 4, Rechts, " Endenergie: "), LZ::Symbol(45, 4, 6, {" Q", "L,WE,E "}),
     LZ::Traeger(45, 6, 8, Links, " 2. ", [](const LuDaten& d) { return int{d.b.TraegerL[1]}; }, Heizregister, " 2. "),
-    LZ::Text(45, 7, 9, Links, " "), LZ::Symbol(45, 9, 10, {"Sum q", "L,WE2,E ", " x A", "N,L"}),
+    LZ::Text(45, 7, 9, Links, " "), LZ::Symbol(45, 9, 10, {"Sum q", "L,WE2,E ", " \xB7 A", "N,L"}),
     LZ::Text(45, 12, 13, Links, " "),
     LZ::Zahl(45, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LE_Erzeuger); }, " kWh/a "),
 
     LZ::Text(46, 0, 4, Mitte, "  "), LZ::Text(46, 4, 6, Mitte, "  "), LZ::Text(46, 6, 7, Links, " 3. "),
-    LZ::Text(46, 7, 9, Links, "  "), LZ::Symbol(46, 9, 10, {"Sum q", "L,WE3,E ", " x A", "N,L"}),
+    LZ::Text(46, 7, 9, Links, "  "), LZ::Symbol(46, 9, 10, {"Sum q", "L,WE3,E ", " \xB7 A", "N,L"}),
     LZ::Text(46, 12, 13, Links, " "), LZ::Text(46, 13, 16, Rechts, " 0 kWh/a "),
 
     LZ::Text(47, 0, 4, Rechts, "  "), LZ::Symbol(47, 4, 6, {" Q", "L,HE,E "}), LZ::Text(47, 6, 7, Links, "  "),
-    LZ::Text(47, 7, 9, Links, " Strom "), LZ::Symbol(47, 9, 10, {"Sum q", "L,HE,E ", " x A", "N,L"}),
+    LZ::Text(47, 7, 9, Links, " Strom "), LZ::Symbol(47, 9, 10, {"Sum q", "L,HE,E ", " \xB7 A", "N,L"}),
     LZ::Text(47, 12, 13, Links, " "),
     LZ::Zahl(47, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_L_HE); }, " kWh/a "),
 
@@ -246,7 +246,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
 
     LZ::Text(49, 0, 4, Rechts, " Prim\xE4renergie: "), LZ::Symbol(49, 4, 6, {" Q", "L,P "}),
     LZ::Text(49, 6, 7, Links, " "), LZ::Text(49, 7, 9, Links, " "),
-    LZ::Symbol(49, 9, 12, {" (q", "L,P ", " + q", "L,HE,P", ") x A", "N,L", "", ""}),
+    LZ::Symbol(49, 9, 12, {" (q", "L,P ", " + q", "L,HE,P", ") \xB7 A", "N,L", "", ""}),
     LZ::Text(49, 12, 13, Links, " "),
     LZ::Zahl(49, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LP); }, " kWh/a "),
 };

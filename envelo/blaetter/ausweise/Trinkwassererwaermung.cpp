@@ -112,7 +112,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Z(1, 5, 5, Links, " " + T(IDS_AB_RECHENVORSCHRIFT));
     Z(6, 7, 5, Mitte, " " + T(IDS_AB_DIMENSION));
     S(12, 12, 5, " Q", "tw ");
-    F2(13, 13, 5, " q", "tw ", " x A", "N");
+    F2(13, 13, 5, " q", "tw ", " \xB7 A", "N");
     Z(16, 16, 5, Rechts, Zahl("%1.0lf", b->q_tw * a_N));
     Z(17, 18, 5, Rechts, " kWh/a  ");
 
@@ -206,7 +206,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
         spitze(mitte(c), y(17));
     }
     S(0, 0, 17, " q", "TW,E,i ");
-    F4(1, 5, 17, " Sum q", "TW ", "x (e", "TW,g,i ", "x a", "TW,g,i", " )", "");
+    F4(1, 5, 17, " Sum q", "TW ", "\xB7 (e", "TW,g,i ", "\xB7 a", "TW,g,i", " )", "");
     Z(6, 7, 17, Mitte, kwhm2);
     werte(17, "%2.1lf", b->q_TWE);
     F2(12, 12, 17, " q", "TW,E ", " Sum q ", "TW,E,i");
@@ -219,7 +219,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     werte(19, "%2.1lf", b->f_p_TW);
     Z(12, 18, 19, Links, " Prim\xE4renergie ");
     S(0, 0, 20, " q", "TW,P,i ");
-    F2(1, 5, 20, " Sum q", "TW,E,i ", "x f", "P,i ");
+    F2(1, 5, 20, " Sum q", "TW,E,i ", "\xB7 f", "P,i ");
     Z(6, 7, 20, Mitte, kwhm2);
     werte(20, "%2.1lf", b->q_TWP);
     F2(12, 12, 20, " q", "TW,P ", " Sum q ", "TW,P,i");
@@ -242,7 +242,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Z(1, 5, 32, Links, quelleAufwand);
     Z(6, 7, 32, Mitte, " [-] ");
     werte(32, "%3.2lf", b->q_TW_g_HE);
-    Z(0, 0, 33, Links, " ai x qi ");
+    F2(0, 0, 33, " a", "i", " \xB7 q", "i ");
     Z(6, 7, 33, Mitte, kwhm2);
     werte(33, "%3.2lf", b->q_TW_g_HE_anteilig);
     Z(12, 18, 34, Links, " Endenergie ");
@@ -254,7 +254,8 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Senkrecht(dc, mitte(9), y(34), y(35));
     spitze(mitte(9), y(35));
     S(0, 0, 35, " q", "TW,HE,E ");
-    F4(1, 5, 35, " q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+ S", "ai*qi");
+    IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
+                         1, 6, 35, 1, 0, 0);
     Z(6, 7, 35, Mitte, kwhm2);
     Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
     S(12, 12, 35, " q", "TW,HE,E ");
@@ -267,7 +268,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Z(9, 9, 37, Mitte, Zahl("%2.1lf", b->f_p_Hilfsenergie));
     Z(12, 18, 37, Links, " Prim\xE4renergie ");
     S(0, 0, 38, " q", "TW,HE,P ");
-    F2(1, 5, 38, " Sum q", "TW,HE,E ", "x f", "P ");
+    F2(1, 5, 38, " Sum q", "TW,HE,E ", "\xB7 f", "P ");
     Z(6, 7, 38, Mitte, kwhm2);
     Z(9, 9, 38, Mitte, Zahl("%2.1lf", b->q_TW_HE_P));
     S(12, 12, 38, " q", "TW,HE,P ");
@@ -283,18 +284,18 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
         const int r = 40 + i;
         const std::string name = kurzname(i);
         Z(10, 11, r, Links, " " + std::to_string(i + 1) + ". " + name);
-        F2(12, 15, r, " Sum q", Summen[i], " x A", "N");
+        F2(12, 15, r, " Sum q", Summen[i], " \xB7 A", "N");
         jahr(r, b->Q_TWE_i[i]);
     }
     Z(0, 8, 41, Rechts, " Endenergie: ");
     S(9, 9, 41, " Q", "TW,WE,E ");
     S(9, 9, 43, " Q", "TW,HE,E ");
     Z(10, 11, 43, Links, " Strom ");
-    F2(12, 15, 43, " Sum q", "TW,HE,E ", " x A", "N");
+    F2(12, 15, 43, " Sum q", "TW,HE,E ", " \xB7 A", "N");
     jahr(43, b->Q_TW_HE);
     Z(0, 8, 45, Rechts, " Prim\xE4renergie: ");
     S(9, 9, 45, " Q", "TW,P ");
-    F4(12, 15, 45, " (q", "TW,P ", "+ q", "TW,HE,P", ") x A", "N", "", "");
+    F4(12, 15, 45, " (q", "TW,P ", "+ q", "TW,HE,P", ") \xB7 A", "N", "", "");
     jahr(45, b->Q_TWP);
 
     // The grid.

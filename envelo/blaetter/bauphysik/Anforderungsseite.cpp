@@ -360,6 +360,9 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         };
         const int kopf[] = {0, 2, 2, 2, 2, 2};
         Formelspalten = 1u; // the labels' symbols
+        // The rows under and over a rule of the frame a little higher, so that their capitals,
+        // indices and descenders keep clear of it.
+        for (const int r : {0, 2, 6, 8}) ZeileErhoehen(r, 4);
         const double A = v->Bauteilflaeche + v->Fensterflaeche;
         zeile(0, {" A     " + ::Text(IDS_AF_HUELLFLAECHE), "  ", Zahlformat(A, grenze, " m\xB2 "), " ", " ", " "}, kopf, 0);
         zeile(1, {" V_e    " + ::Text(IDS_AF_VOLUMEN), "  ", Zahlformat(v->V_e, grenze, " m\xB3 "), " ", " ", " "}, kopf, 0);
@@ -368,10 +371,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
         const TRect ave(SpalteX[3], ZeileY[0], SpalteX[6], ZeileY[3]);
         if (zeigen) {
             dc.FillRect(ave, TBrush(Zellenfarbe));
-            const std::string text = v->V_e <= 0.0 ? std::string(" A/Ve = -- ")
-                : pj.AV < grenze                   ? QVR_format("%s%3.2lf%s", " A/Ve =  ", pj.AV, " ")
-                                                   : " A/Ve =  " + QVR_formatLarge(pj.AV) + " ";
-            dc.DrawText(text.c_str(), -1, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+            const std::string text = v->V_e <= 0.0 ? std::string(" A/V_e = -- ")
+                : pj.AV < grenze                   ? QVR_format("%s%3.2lf%s", " A/V_e =  ", pj.AV, " ")
+                                                   : " A/V_e =  " + QVR_formatLarge(pj.AV) + " ";
+            einpassen::FormelEinpassen(dc, text, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
             const TPoint mitte((ave.left + ave.right) / 2, (ave.top + ave.bottom) / 2);
             anforderungsseite::TextMitIndexZeichnen(dc, mitte.x + 40, mitte.y - 8, "m", "-1");
             dc.SelectObject(alteSchrift);

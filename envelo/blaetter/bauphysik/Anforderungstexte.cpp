@@ -107,7 +107,7 @@ void TDatenWindow::RollladenUWertZeichnen(TDC& dc, int zeichnen)
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     std::string text = QVR_format("%s%2.1lf%s", "Der U-Wert im Bereich von Rollladenk\xE4sten darf den Wert ",
                                   UMaxRollladenkasten,
-                                  " W/(m\xB2*K) nicht \xFC" "berschreiten. \n(WSCHVO, Anlage 1, Ziffer 1.6.1) \n\n");
+                                  " W/(m\xB2K) nicht \xFC" "berschreiten. \n(WSCHVO, Anlage 1, Ziffer 1.6.1) \n\n");
     const int zustand = v ? v->MindestwaermeschutzRollladenkasten : 0;
     if (zustand == 1) text += "Diese Anforderung wird von allen Bauteilen erf\xFCllt. ";
     if (zustand == 2) {
@@ -181,17 +181,17 @@ void TDatenWindow::PassivhausZeichnen(TDC& dc, int zeichnen)
     std::string text = QVR_format("%s%2.1lf%s",
                                   "Dieses Geb\xE4ude wird in Passivbauweise erstellt und muss Anforderungen erf\xFCllen, "
                                   "welche unter ",
-                                  v->PassivhausGrenzwert, " kWh/m\xB2*a liegen. \n\n");
+                                  v->PassivhausGrenzwert, " kWh/(m\xB2" "a) liegen. \n\n");
     const int zustand = v->PassivhausStatus[Rechenindex(*v)];
     if (zustand == 3) {
         text += "Der vorhandene spezifische Jahresheizw\xE4rmebedarf kann nicht berechnet werden, da keine "
                 "Wohnfl\xE4" "che eingegeben wurde!  ";
     } else if (zustand == 1) {
-        text += Bedarfstabelle("kWh/m\xB2*a", -999.99, "            <             ", v->PassivhausGrenzwert) +
+        text += Bedarfstabelle("kWh/(m\xB2" "a)", -999.99, "            <             ", v->PassivhausGrenzwert) +
                 "\n\n Das Projekt erf\xFCllt diese Anforderungen. ";
     } else if (zustand == 2) {
         dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Warnung]);
-        text += Bedarfstabelle("kWh/m\xB2*a", -999.99, "            >             ", v->PassivhausGrenzwert) +
+        text += Bedarfstabelle("kWh/(m\xB2" "a)", -999.99, "            >             ", v->PassivhausGrenzwert) +
                 "\n\n Das Projekt erf\xFCllt diese Anforderungen nicht. ";
     }
     TiteltextSetzen(text);

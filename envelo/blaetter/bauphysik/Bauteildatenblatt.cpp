@@ -182,11 +182,16 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
     // Column 5 of the component and section rows.
     auto verlust = [&](double wert) {
         if (!platziert) return NachRegel(wert, grenze, "%3.2lf", "", "  ");
-        return " (Fx=" + QVR_format("%3.2lf", platziert->F_x[k]) + ") " + NachRegel(wert, grenze, "%3.2lf", "", " ");
+        return " (F_x=" + QVR_format("%3.2lf", platziert->F_x[k]) + ") " + NachRegel(wert, grenze, "%3.2lf", "", " ");
     };
     auto schreiben = [&](int sa, int sb, int zeile, int spanne, int ausrichtung, const std::string& text) {
         ZellentextSetzen(sa, text);
         ZelleSchreibenEinzeilig(dc, sa, sb, zeile, spanne, ausrichtung, 1);
+    };
+    // A fixed label or figure with symbols, its indices lowered.
+    auto formel = [&](int sa, int sb, int zeile, int spanne, int ausrichtung, const std::string& text) {
+        ZellentextSetzen(sa, text);
+        FormelzelleSchreiben(dc, sa, sb, zeile, spanne, ausrichtung, 1);
     };
 
     int zeile = 0;
@@ -202,7 +207,7 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
         dc.SelectObject(kopf);
         schreiben(2, 3, zeile, 1, 2, Programmtext(bauteil->IstUWertKorrigiert() ? IDS_BP_UC_WERT : IDS_BP_U_WERT));
         schreiben(3, 5, zeile, 1, 2, Programmtext(IDS_BP_FLAECHE));
-        schreiben(5, 7, zeile, 1, 2, platziert ? "HT" : " HT ");
+        formel(5, 7, zeile, 1, 2, platziert ? "H_T" : " H_T ");
         ++zeile;
         schreiben(0, 1, zeile, 1, 0, " " + Artname(*bauteil) + " ");
         schreiben(1, 2, zeile, 1, 0, " " + Programmtext(IDS_BP_ABGRENZUNG) + " " + Abgrenzung(*bauteil) + " ");
@@ -223,7 +228,7 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
         dc.SelectObject(kopf);
         schreiben(3, 4, zeile, 1, 1, NachRegel(a, grenze, "%3.2lf", "", "  "));
         schreiben(4, 5, zeile, 1, 1, Anteil(a, aGesamt));
-        schreiben(5, 6, zeile, 1, 1, verlust(ht));
+        formel(5, 6, zeile, 1, 1, verlust(ht));
         schreiben(6, 7, zeile, 1, 1, Anteil(ht, htGesamt));
         ++zeile;
     } else {
@@ -250,7 +255,7 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
             schreiben(3, 4, zeile, 1, 1, NachRegel(as, grenze, "%3.2lf", "", "  "));
             schreiben(4, 5, zeile, 1, 1, "  " + QVR_format("%3.2lf", aGesamt > 0 ? as / aGesamt * 100.0 : 0.0) + "  ");
             const double hs = bauteil->k_Wert > 0 ? ht * teil->k_Wert * teil->Flaechenanteil * 0.01 / bauteil->k_Wert : 0.0;
-            schreiben(5, 6, zeile, 1, 1, verlust(hs));
+            formel(5, 6, zeile, 1, 1, verlust(hs));
             schreiben(6, 7, zeile, 1, 1, Anteil(hs, htGesamt));
             ++zeile;
         }
@@ -389,8 +394,9 @@ void TDatenWindow::ProjektbauteilZeileZeichnen(TDC& dc, TPBauteil* platziert, in
     schreiben(1, 3, 0, " " + Feld(platziert->Name));
     schreiben(3, 4, 1, NachRegel(platziert->NettoFlaeche, grenze, "%3.2lf", "", "  "));
     schreiben(4, 5, 1, Anteil(platziert->NettoFlaeche, aGesamt));
-    schreiben(5, 6, 1, " (Fx=" + QVR_format("%3.2lf", platziert->F_x[k]) + ") " +
-                           NachRegel(platziert->H_T[k], grenze, "%3.2lf", "", " "));
+    ZellentextSetzen(5, " (F_x=" + QVR_format("%3.2lf", platziert->F_x[k]) + ") " +
+                            NachRegel(platziert->H_T[k], grenze, "%3.2lf", "", " "));
+    FormelzelleSchreiben(dc, 5, 6, z, 1, 1, 1);
     schreiben(6, 7, 1, Anteil(platziert->H_T[k], htGesamt));
     if (AktBlockGezeigt()) {
         for (int c : {0, 1, 3, 4, 5, 6, 7}) {

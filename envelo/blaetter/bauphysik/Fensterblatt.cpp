@@ -24,6 +24,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
 using namespace bauphysik;
@@ -388,6 +389,20 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
     AktBlock.Inhalt.top = oben;
     AktBlock.Inhalt.left = AktBlock.Rechteck.left;
     TabelleZeichnen(dc, zeilen, 11, 0);
+    // The rows beside a rule of the grid (drawn below, after the texts) a little higher, so that
+    // their capitals, indices and descenders keep clear of it, in the layout as in the drawing.
+    if (fenster && v) {
+        const int umfang = vereinfacht ? 5 : 17;
+        const int letzte = umfang + 1 + (AusAnteilen(fenster->U_wVerfahren) ? 1 : 0);
+        std::vector<int> regeln = {2, 6, 9, letzte + 1};
+        if (!vereinfacht) regeln.insert(regeln.end(), {5, 8, 12, 15});
+        regeln.push_back(umfang);
+        std::vector<int> hoeher;
+        for (const int r : regeln)
+            for (const int z : {r - 1, r})
+                if (z >= 2 && z <= letzte && std::find(hoeher.begin(), hoeher.end(), z) == hoeher.end()) hoeher.push_back(z);
+        for (const int z : hoeher) ZeileErhoehen(z, 3);
+    }
     AktBlock.Rechteck.bottom = AktBlock.Inhalt.bottom;
     AktBlock.InhaltHoehe = AktBlock.Hoehe = AktBlock.Inhalt.bottom - oben;
     if (zeichnen != 1 || !AktBlockGezeigt() || !fenster || !platziert || !v) return;
@@ -456,7 +471,7 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
     schreiben(tabelle, 2, 5, 4, 1, 0, 1, " " + Programmtext(IDS_FB_STRAHLUNGSWERT));
     if (bilanz) {
         schreiben(tabelle, 5, 9, 4, 1, 2, 0, vereinfacht ? Formatiert("%1.0lf", p.I_SHP) : std::string(" -- "));
-        schreiben(einheiten, 9, 11, 4, 1, 0, 0, std::string(" ") + " kWh/m\xB2*a ");
+        schreiben(einheiten, 9, 11, 4, 1, 0, 0, std::string(" ") + " kWh/(m\xB2" "a) ");
     } else {
         schreiben(tabelle, 5, 9, 4, 1, 0, 0, " -- ");
         schreiben(tabelle, 9, 10, 4, 1, 0, 0, " -- ");

@@ -139,7 +139,7 @@ void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil* bauteil, TE
     px = stueck(px, " = ");
     px = symbol(px, "Q", "i");
     if (bauteil->Klima.Eckformel == 0) {
-        px = stueck(px, " - 0,27 * U * (");
+        px = stueck(px, " - 0,27 \xB7 U \xB7 (");
         px = symbol(px, "Q", "i");
         px = stueck(px, " - ");
         px = symbol(px, "Q", "e");
@@ -149,10 +149,10 @@ void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil* bauteil, TE
         px = symbol(px, "Q", "i");
         px = stueck(px, " - ");
         px = symbol(px, "Q", "e");
-        px = stueck(px, " ) * ( R ");
-        px = stueck(px, " + 3 * R", "si");
+        px = stueck(px, " ) \xB7 ( R ");
+        px = stueck(px, " + 3 \xB7 R", "si");
         px = g.IndexMitReturn(dc, px, y, " )", "-1", 0, z);
-        px = stueck(px, " * 3 * R ", "si");
+        px = stueck(px, " \xB7 3 \xB7 R ", "si");
         stueck(px, "      [\xB0" "C] ");
     }
     AktBlock.Rechteck.bottom = y + 2 * hT;

@@ -59,8 +59,8 @@ std::string Grenztext(const TProjekt& v, double av, const char* praefixGross, co
     if (av >= 1.05) return Format("%s%3.2lf%s", praefixGross, 1.05, ")");
     if (av <= 0.2) return Format("%s%3.2lf%s", praefixKlein, 0.2, ")");
     if (!formel) return "";
-    if (v.Fensterflaechenanteil <= 0.3 || v.Nutzung == 0) return Format("%s%3.2lf%s%3.2lf%s", "(", 0.30, "+", 0.15, "(Ve/A))");
-    return Format("%s%3.2lf%s%3.2lf%s", "(", 0.35, "+", 0.24, "(Ve/A))");
+    if (v.Fensterflaechenanteil <= 0.3 || v.Nutzung == 0) return Format("%s%3.2lf%s%3.2lf%s", "(", 0.30, "+", 0.15, "(V_e/A))");
+    return Format("%s%3.2lf%s%3.2lf%s", "(", 0.35, "+", 0.24, "(V_e/A))");
 }
 
 } // namespace
@@ -155,8 +155,8 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     {
         const TRect zelle(SpalteX[3], ZeileY[1], SpalteX[7], ZeileY[4]);
         dc.FillRect(zelle, TBrush(Zellenfarbe));
-        const std::string av = v.V_e <= 0 ? std::string(" A/Ve = -- ") : " A/Ve =  " + Zahl(pj.AV, g, "%3.2lf", " ");
-        dc.DrawText(av.c_str(), -1, zelle, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        const std::string av = v.V_e <= 0 ? std::string(" A/V_e = -- ") : " A/V_e =  " + Zahl(pj.AV, g, "%3.2lf", " ");
+        einpassen::FormelEinpassen(dc, av, zelle, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
         const int mx = zelle.left + (zelle.right - zelle.left) / 2, my = zelle.top + (zelle.bottom - zelle.top) / 2;
         TextMitIndexZeichnen(dc, mx + 40, my - 8, kopf, kopf, "m", "-1");
     }
@@ -254,7 +254,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     const double av = pj.AV;
     std::string faktoren;
     const auto faktor = [&](double f) {
-        faktoren = faktoren.empty() ? Format("%s%3.2lf", "*", f) : Format("%s%s%3.2lf", faktoren.c_str(), "*", f);
+        faktoren = faktoren.empty() ? Format("%s%3.2lf", "\xB7", f) : Format("%s%s%3.2lf", faktoren.c_str(), "\xB7", f);
     };
     const bool faktor076 = (v.EnEVAusgabe == 2 && v.Sonderheizung == 3) || v.Sonderheizung == 4;
     if (l.Bilanz) {
@@ -269,7 +269,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         std::string grenze = " ";
         faktoren.clear();
         if (l.MitFormel) {
-            grenze = Grenztext(v, av, " Q''_H(A/Ve>=", " Q''_H(A/Ve<=", true);
+            grenze = Grenztext(v, av, " Q''_H(A/V_e>=", " Q''_H(A/V_e<=", true);
             if (faktor076) faktor(0.76);
             if (K == 6 || K == 7) faktor(1.40);
             if (v.Bestandsgebaeude == 0 && v.Nutzung == 0) {
@@ -300,15 +300,15 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         zeile(1);
         spalten({" " + Blatttext(IDS_PB_HT_ZUL), " " + Blatttext(IDS_PB_ZULAESSIGER)});
         zeile(1);
-        std::string grenze = Grenztext(v, av, " Q'_H(A/Ve>=", " Q'_H(A/Ve<=", !nurHT);
+        std::string grenze = Grenztext(v, av, " Q'_H(A/V_e>=", " Q'_H(A/V_e<=", !nurHT);
         std::string spalte3;
         if (nurHT) {
             if (av > 0.2 && av < 1.05) {
                 if (K == 8) {
-                    grenze = Format("%s%3.2lf%s%3.2lf%s", "(", 0.53, "+", 0.10, "(Ve/A))");
-                    spalte3 = "*1.4 = ";
+                    grenze = Format("%s%3.2lf%s%3.2lf%s", "(", 0.53, "+", 0.10, "(V_e/A))");
+                    spalte3 = Format("%s%3.2lf%s", "\xB7", 1.40, " = ");
                 } else {
-                    grenze = Format("%s%3.2lf%s%3.2lf%s", "", 0.53, "+", 0.10, "(Ve/A)");
+                    grenze = Format("%s%3.2lf%s%3.2lf%s", "", 0.53, "+", 0.10, "(V_e/A)");
                 }
             } else {
                 spalte3 = " = ";

@@ -16,6 +16,7 @@
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
+#include "gdi/Formelsatz.h"
 #include "gdi/GdiObjects.h"
 #include "gdi/TDC.h"
 #include "model/TRBauteil.h"
@@ -233,27 +234,34 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
     zelle(0, 4, 6, 0, 1, Programmtext(IDS_BP_WAERMESCHUTZ), DT_CENTER, true);
     zelle(0, 6, 11, 0, 1, feuchte ? Programmtext(IDS_BP_TAUWASSERSCHUTZ) : std::string(), DT_CENTER, true);
 
-    // A boundary condition written with its symbol: " θe/θi = ..." or " Φe/Φi = ...", the
-    // symbol ("q" or "F") in the Symbol face at the note's size, the rest in the note's font.
+    // A boundary condition written with its symbols, " Theta_e / Theta_i = ..." or " Phi_e / Phi_i = ...":
+    // the Greek letters in the Symbol face, their indices lowered, in the note's font.
     auto zeichenzelle = [&](int r, int a, int b, size_t ya, size_t yb, const char* symbol, const std::string& rest) {
         TRect& z = KopfZelle(r, a);
         z = TRect(x[static_cast<size_t>(a)], h[ya], x[static_cast<size_t>(b)], h[yb]);
-        const TFont& text = TextGroessen->Fonts[TBtTextGroessen::Fussnote];
-        LOGFONT lf = text.GetLogFont();
-        std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Symbol");
-        lf.lfItalic = 0;
-        lf.lfCharSet = SYMBOL_CHARSET;
-        const TFont griechisch(lf);
-        const std::pair<const TFont*, std::string> teile[] = {
-            {&text, " "}, {&griechisch, symbol}, {&text, "e/"}, {&griechisch, symbol}, {&text, rest}};
-        int links = z.left;
-        for (const auto& [schrift, stueck] : teile) {
-            dc.SelectObject(*schrift);
-            TRect t(links, z.top, z.right, z.bottom);
-            dc.DrawText(stueck.c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-            links += dc.GetTextExtent(stueck.c_str()).cx;
+        // The run from the top of its letters and Greek letters to the foot of its lowered indices
+        // centred in the row, in the note's font or, where the row is too low for that, in the
+        // largest smaller size whose run stays between the row's rules.
+        const std::string formel = std::string(" ") + symbol + "_e / " + symbol + "_i" + rest;
+        const std::vector<formelsatz::TStueck> stuecke = formelsatz::Stuecke(formel);
+        const TFont schrift = dc.GetFont();
+        const int groesse = std::abs(schrift.GetLogFont().lfHeight);
+        for (int hoehe = groesse; hoehe > 0; --hoehe) {
+            const formelsatz::Schriften s(schrift, hoehe);
+            TEXTMETRIC mt, mi, mg;
+            dc.SelectObject(s.Text);
+            dc.GetTextMetrics(mt);
+            dc.SelectObject(s.Index);
+            dc.GetTextMetrics(mi);
+            dc.SelectObject(s.Griechisch);
+            dc.GetTextMetrics(mg);
+            const int oben = std::max(mt.tmAscent, mg.tmAscent);                          // above the baseline
+            const int unten = formelsatz::Senkung(mt) - mi.tmAscent + mi.tmHeight;       // below it
+            if (oben + unten > z.Height() && hoehe > einpassen::Notschrift) continue;
+            formelsatz::Schreiben(dc, stuecke, s, z.left, z.top + (z.Height() - oben - unten) / 2 + oben);
+            break;
         }
-        dc.SelectObject(text);
+        dc.SelectObject(schrift);
     };
     if (feuchte) {
         dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Fussnote]);
@@ -261,8 +269,8 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
             const size_t ya = static_cast<size_t>(r), yb = ya + 1;
             zelle(r, 3, 5, ya, yb, " " + Programmtext(name) + "  = ", DT_LEFT, false);
             zelle(r, 5, 6, ya, yb, QVR_format("%1.0lf%s", dauer, " h "), DT_LEFT, false);
-            zeichenzelle(r, 6, 8, ya, yb, "q", QVR_format("%s%1.0lf%s%1.0lf%s", "i = ", te, " \xB0" "C / ", ti, " \xB0" "C "));
-            zeichenzelle(r, 8, 11, ya, yb, "F", QVR_format("%s%1.0lf%s%1.0lf%s", "i = ", 100 * pe, " % / ", 100 * pi, " % "));
+            zeichenzelle(r, 6, 8, ya, yb, "Theta", QVR_format("%s%1.0lf%s%1.0lf%s", " = ", te, " \xB0" "C / ", ti, " \xB0" "C "));
+            zeichenzelle(r, 8, 11, ya, yb, "Phi", QVR_format("%s%1.0lf%s%1.0lf%s", " = ", 100 * pe, " % / ", 100 * pi, " % "));
         };
         periode(1, IDS_BP_TAUPERIODE, k.DauerTau, k.ThetaAussenTau, k.ThetaInnenTau, k.PhiAussenTau, k.PhiInnenTau);
         periode(2, IDS_BP_VERDUNSTUNGSPERIODE, k.DauerVerdunstung, k.ThetaAussenVerdunstung, k.ThetaInnenVerdunstung,
@@ -276,9 +284,9 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
 
     // The column numbers, symbols and units.
     TKopftexte nummern{}, einheiten{};
-    const char* nr[Spalten] = {"", "1", "2", "3", "4", "5(2:4)", "6", "7(2*6)", feuchte ? "8" : "6", "9", "10"};
+    const char* nr[Spalten] = {"", "1", "2", "3", "4", "5(2:4)", "6", "7(2\xB7" "6)", feuchte ? "8" : "6", "9", "10"};
     const std::string sp = Programmtext(IDS_BP_SP);
-    const char* einh[Spalten] = {"-", "-", "[mm]", "[kg/m\xB2]", "[W/(m*K)]", "[m\xB2*K/W]", "-", "[m]", "[\xB0" "C]", "[Pa]", "[Pa]"};
+    const char* einh[Spalten] = {"-", "-", "[mm]", "[kg/m\xB2]", "[W/(mK)]", "[m\xB2K/W]", "-", "[m]", "[\xB0" "C]", "[Pa]", "[Pa]"};
     for (int c = 0; c < Spalten; ++c) {
         const std::string t = c == 0 ? sp : std::string(nr[c]);
         std::copy_n(t.c_str(), std::min<size_t>(t.size(), 19), nummern[c]);

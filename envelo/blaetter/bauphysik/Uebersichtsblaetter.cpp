@@ -268,7 +268,7 @@ void HuellKopfZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v)
     const std::string titel[Huellspalten] = {
         Tabellentext(IDS_TB_BAUTEILTYP),       Tabellentext(IDS_TB_NAME),          Tabellentext(IDS_TB_ORIENTIERUNG),
         Tabellentext(IDS_TB_FLAECHE),          anteil,                     Tabellentext(IDS_TB_U_WERT),
-        Tabellentext(IDS_TB_FAKTOR),           Tabellentext(IDS_TB_SPALTEN) + " (4*6*7)", anteil,
+        Tabellentext(IDS_TB_FAKTOR),           Tabellentext(IDS_TB_SPALTEN) + " (4\xB7" "6\xB7" "7)", anteil,
         Tabellentext(IDS_TB_GEWINNE_OPAK),     Tabellentext(IDS_TB_STRAHLUNGSWERT), Tabellentext(IDS_TB_G_WERT),
         Tabellentext(IDS_TB_TEILBESTRAHLUNG),  Tabellentext(IDS_TB_KOLLEKTORFLAECHE), "",
         anteil};
@@ -278,7 +278,7 @@ void HuellKopfZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v)
     dc.SelectObject(w.TextGroessen->Fonts[TBtTextGroessen::TabellenKopfVertikal]);
     w.TabellenzeileAusgeben(dc, 4, Huellspalten, 5, mitte, 1);
     const char* einheiten[Huellspalten] = {" ", " ", " ", " [m\xB2] ", " [%] ", " [W/m\xB2K] ", " ", " [W/K] ",
-                                           " [%]", " [kWh/a] ", " [kWh/m\xB2*a] ", " ", " ", " [m\xB2] ",
+                                           " [%]", " [kWh/a] ", " [kWh/(m\xB2" "a)] ", " ", " ", " [m\xB2] ",
                                            " [kWh/a] ", " [%] "};
     for (int i = 0; i < Huellspalten; ++i) Setzen(w, i, einheiten[i]);
     dc.SelectObject(w.TextGroessen->Fonts[TBtTextGroessen::Tabelle]);

@@ -304,7 +304,7 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Q_c"));
     EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350,00 m² "}));
     EXPECT_EQ(Nach(t, " V_e    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
-    EXPECT_TRUE(Hat(t, " A/Ve =  0,50 "));
+    EXPECT_TRUE(Hat(t, " A/V_e =  0,50 "));
     EXPECT_TRUE(Hat(t, "m-1")); // m and its exponent, raised
     EXPECT_EQ(Nach(t, " A_N   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", "224,00 m² "}));
     EXPECT_EQ(Nach(t, " Energiebedarf", 5),

@@ -137,6 +137,24 @@ protected:
                 return x.Prim.Text.Raw;
         return "<none>";
     }
+    // A formula cell's pieces inside the rectangle in their order, a lowered index written "_x".
+    static std::string FormelIn(const TRecordingDC& dc, const TRect& r)
+    {
+        std::vector<const gdi::TRecord*> teile;
+        int groesste = 0;
+        for (const auto& x : dc.Records()) {
+            const TPoint& p = x.Prim.Text.Reference;
+            const int mitte = p.y + x.Prim.Text.Extent.cy / 2;
+            if (x.Prim.Kind != TKind::Text || p.x < r.left || p.x >= r.right || mitte < r.top || mitte >= r.bottom) continue;
+            teile.push_back(&x);
+            groesste = std::max(groesste, std::abs(x.State.Font.GetLogFont().lfHeight));
+        }
+        if (teile.empty()) return "<none>";
+        std::string t;
+        for (const gdi::TRecord* x : teile)
+            t += (std::abs(x->State.Font.GetLogFont().lfHeight) < groesste ? "_" : "") + x->Prim.Text.Raw;
+        return t;
+    }
     // The texts drawn inside the rectangle, in their order, joined by one blank.
     static std::string TexteIn(const TRecordingDC& dc, const TRect& r)
     {
@@ -195,7 +213,7 @@ TEST_F(TBauteilblattTest, ATypeListsThirtyFivePlacementsAndSumsTheRestInOneRow)
         EXPECT_EQ(zeilen, std::min(f.platzierungen, 35)) << f.platzierungen;
         EXPECT_EQ(Anzahl(texte, " P36"), 0);
         EXPECT_EQ(Anzahl(texte, "Weitere 1 Projektbauteile"), f.summe ? 1 : 0) << f.platzierungen;
-        if (f.summe) EXPECT_EQ(Anzahl(texte, " (Fx=0,50) 2,00 "), 1);
+        if (f.summe) EXPECT_EQ(Anzahl(texte, "=0,50) 2,00 "), 1); // after " (F" and the index "x"
         // The type's sums over all placements.
         const std::string flaeche = QVR_format("%3.2lf", f.platzierungen * 1.0) + "  ";
         EXPECT_NE(TextRecord(dc, flaeche), nullptr) << flaeche;
@@ -306,7 +324,7 @@ TEST_F(TBauteilblattTest, ASectionOfSeveralGetsItsOwnRowsAndTheCorrectedHeader)
     EXPECT_EQ(TextIn(dc, W->ZelleAn(5, 1)), "  Bereich 1 von 2 :          50,00 % ");
     EXPECT_EQ(TextIn(dc, W->ZelleAn(5, 3)), "10,00  ");
     // H_s = H_T x U_section x share / U_component = 10 x 0.4 x 0.5 / 0.5.
-    EXPECT_EQ(TextIn(dc, W->ZelleAn(5, 5)), " (Fx=1,00) 4,00 ");
+    EXPECT_EQ(FormelIn(dc, W->ZelleAn(5, 5)), " (F_x=1,00) 4,00 ");
     // The name cell spans the three rows of the component.
     EXPECT_EQ(W->ZelleAn(3, 0).Height(), 3 * 14);
 }

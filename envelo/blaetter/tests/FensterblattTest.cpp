@@ -369,7 +369,10 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
         V->VereinfachtesVerfahren = f.vereinfacht;
         V->Verfahrensindex = f.vereinfacht;
         TRecordingDC dc;
-        EXPECT_EQ(Passes(dc, [&](int z) { W->ProjektfensterZeichnen(dc, &t, &p, z); }), f.zeilen * Zeile);
+        // Its rows, those beside a rule of the grid (5 in the short layout, 14 in the long one)
+        // three units higher.
+        EXPECT_EQ(Passes(dc, [&](int z) { W->ProjektfensterZeichnen(dc, &t, &p, z); }),
+                  f.zeilen * Zeile + 3 * (f.vereinfacht ? 5 : 14));
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 0)), f.titel);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 5)), f.fassade);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(2, 5)), f.richtung);
@@ -379,13 +382,13 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
         EXPECT_EQ(f.bilanz ? FormelIn(dc, W->ZelleAn(1, 5)) : TextIn(dc, W->ZelleAn(1, 5)), f.bilanz ? gewinne : " ");
         // The irradiation: a whole number in the simplified procedure, none without a balance.
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 5)), !f.bilanz ? " -- " : f.vereinfacht ? "312" : " -- ");
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 9)), f.bilanz ? "  kWh/m\xb2*a " : " -- ");
+        EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 9)), f.bilanz ? "  kWh/(m\xb2" "a) " : " -- ");
         if (!f.vereinfacht)
-            EXPECT_EQ(FormelIn(dc, W->ZelleAn(16, 2)), f.anzahl > 1 ? " A_S = (A_w / Anzahl) * F_S * F_C * F_F * g "
-                                                                    : " A_S = A_w * F_S * F_C * F_F * g ");
+            EXPECT_EQ(FormelIn(dc, W->ZelleAn(16, 2)), f.anzahl > 1 ? " A_S = (A_w / Anzahl) \xB7 F_S \xB7 F_C \xB7 F_F \xB7 g "
+                                                                    : " A_S = A_w \xB7 F_S \xB7 F_C \xB7 F_F \xB7 g ");
         const int du = f.vereinfacht ? 6 : 18;
-        EXPECT_EQ(FormelIn(dc, W->ZelleAn(du, 2)), f.anzahl > 1 ? "ΔU = (l_g * Ψ_g + l_p * Ψ_p) / (A_w / Anzahl) "
-                                                                : "ΔU = (l_g * Ψ_g + l_p * Ψ_p) / A_w");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(du, 2)), f.anzahl > 1 ? "ΔU = (l_g \xB7 Ψ_g + l_p \xB7 Ψ_p) / (A_w / Anzahl) "
+                                                                : "ΔU = (l_g \xB7 Ψ_g + l_p \xB7 Ψ_p) / A_w");
         const bool mitDeltaU = f.verfahren == 1 || f.verfahren == 4;
         EXPECT_EQ(TextIn(dc, W->ZelleAn(du, 5)), mitDeltaU ? "0,05" : " -- ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(du + 1, 5)), mitDeltaU ? "1,35" : "<none>");
@@ -621,9 +624,9 @@ TEST_F(TFensterblattTest, TheRollerShutterBoxVerdictIsRedOnlyWhenTheBoxFails)
         Passes(dc, [&](int z) { W->RollladenkastenZeichnen(dc, &teil, z); });
         const std::string text = Titel(*W);
         EXPECT_EQ(text, " Anforderung Mindestw\xe4rmeschutz Rollladenkasten: " + std::string(f.urteil) +
-                            "\n           Geforderter R-Wert des Rollladenkastens im Mittel = 1,00 m\xb2*K / W"
+                            "\n           Geforderter R-Wert des Rollladenkastens im Mittel = 1,00 m\xb2K/W"
                             "\n           Vorhandener R-Wert des Rollladenkastens = " +
-                            QVR_format("%3.2lf", f.r) + " m\xb2*K / W\n (DIN 4108-2, Kap. 5.2.2) ");
+                            QVR_format("%3.2lf", f.r) + " m\xb2K/W\n (DIN 4108-2, Kap. 5.2.2) ");
         const auto texte = Texte(dc);
         ASSERT_FALSE(texte.empty());
         for (const auto& x : dc.Records())

@@ -122,9 +122,9 @@ TEST_F(TKfWCO2BlattTest, TheTablesShowTheVariantsFiguresAndTheStoredEmissions)
     const auto vorher = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
     EXPECT_TRUE(Hat(vorher, " Projekt:"));
     EXPECT_TRUE(Hat(vorher, " Vor der Modernisierung "));
-    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1.000,00"});
-    EXPECT_EQ(Nach(vorher, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320,00"});
-    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12.345,68"});
+    EXPECT_EQ(Nach(vorher, " beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1.000,00"});
+    EXPECT_EQ(Nach(vorher, " Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320,00"});
+    EXPECT_EQ(Nach(vorher, " (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12.345,68"});
     // System 1 with its figures, the absent systems 2 and 3 with their placeholders.
     EXPECT_EQ(Nach(vorher, " Erdgas", 4),
               (std::vector<std::string>{"0,27            ", "100,0 %       ", "16,9       ", " "}));
@@ -184,10 +184,10 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
     V0().V_e = 500.0;
     V0().Q_h[13] = 4321.0;
     V0().Jahreswertindex = 13;
-    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
               std::vector<std::string>{"4.321,00"});
     V0().Jahreswertindex = 14;
-    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
               std::vector<std::string>{" --            "});
     V0().Jahreswertindex = 12;
 
@@ -195,7 +195,7 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
         P->KfWVarianteVorher = pos;
         EXPECT_EQ(W->KfWVariante(0), nullptr);
         const auto t = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
-        EXPECT_EQ(Nach(t, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --            "}) << pos;
+        EXPECT_EQ(Nach(t, " beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --            "}) << pos;
         EXPECT_EQ(Nach(t, " Erdgas", 3), (std::vector<std::string>{" --            ", " --       ", " --       "}));
         EXPECT_EQ(Nach(t, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
         // The state says which variant is missing, and the stored saving is not printed.
@@ -239,7 +239,7 @@ TEST_F(TKfWCO2BlattTest, TitleConfirmationTextsAndSignature)
     EXPECT_NE(W->Blocktext.find("Zu- und Abluftanlage mit 60% WRG"), std::string::npos);
     P->KfWFormularStand = 2;
     W->KfWBerechnungsgrundlagenZeichnen(dc, 0);
-    EXPECT_NE(W->Blocktext.find("Photovoltaik-Anlage um 400 kg CO2/kW_peak pro Jahr, jedoch nicht mehr als um 10 kg"),
+    EXPECT_NE(W->Blocktext.find("Photovoltaik-Anlage um 400 kg CO2/\x1FkW_peak\x1F pro Jahr, jedoch nicht mehr als um 10 kg"),
               std::string::npos);
 
     // The saving, negative when the state after is worse.

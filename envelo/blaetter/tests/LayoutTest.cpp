@@ -46,6 +46,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -158,7 +160,8 @@ protected:
     }
     // Every sheet kind opened over the variant's first component and window type, every page
     // put through the check; its findings, closing the sheets.
-    std::vector<std::string> AlleBefunde(bool gedruckt = false)
+    // With `texte`, each page's texts as printed too, as "sheet, page n:" and one text a line.
+    std::vector<std::string> AlleBefunde(bool gedruckt = false, std::vector<std::string>* texte = nullptr)
     {
         SommerUndLueftung();
         TRBauteil* typ = ProjektBauteil();
@@ -203,7 +206,11 @@ protected:
                 befunde.push_back(name + " did not open");
                 continue;
             }
-            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name) : Befunde(*w, name)) befunde.push_back(b);
+            std::vector<std::string> seiten;
+            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name, texte ? &seiten : nullptr) : Befunde(*w, name))
+                befunde.push_back(b);
+            for (size_t i = 0; texte && i < seiten.size(); ++i)
+                texte->push_back(name + ", page " + std::to_string(i + 1) + ":\n" + seiten[i]);
         }
         for (const auto& [name, fensterzeiger] : blaetter)
             if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
@@ -212,6 +219,43 @@ protected:
             }
         ProcessPendingEvents();
         return befunde;
+    }
+    // A timber-frame wall with a vapour-tight board outside, whose condensate falls at one plane
+    // and does not dry out: its component sheet and its moisture proof as printed, their findings
+    // and (with `texte`) their pages' texts as AlleBefunde gives them.
+    void KondensierendeWandGedruckt(std::vector<std::string>& befunde, std::vector<std::string>* texte)
+    {
+        const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
+            TBaustoff b = testbau::Baustoff(d, lambda, 600, 1000, 1, nummer, 2);
+            b.MuMin = b.MuMax = mu;
+            return b;
+        };
+        auto* typ = new TRBauteil();
+        auto* teil = new TEinfachBauteil(testbau::Bereich({stoff(12.5, 0.25, 8, 1), stoff(140, 0.04, 1, 2), stoff(22, 0.13, 1000, 3)}));
+        teil->Eingabeart = 0;
+        teil->Nummer = 0;
+        typ->Bereiche.Flush();
+        typ->Bereiche.Add(teil);
+        image::SetField(typ->Name, "Holzst\xe4nderwand");
+        V().BauteilNeu(typ);
+        (void)ProjektNeuBerechnen(V());
+        ASSERT_EQ(teil->Taupunkt.Fall, 3) << "condensate at one plane";
+        ASSERT_NE(teil->Diffusion.Meldungen[0], 0) << "it does not dry out";
+        const int nr[400] = {typ->Nummer};
+        const int fnr[400] = {};
+        for (const auto& [name, fenster] :
+             {std::pair<std::string, TWindow*>{"condensing wall's component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr)},
+              {"condensing wall's moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 0, nr, fnr)}}) {
+            auto* w = dynamic_cast<TDatenWindow*>(fenster);
+            ASSERT_NE(w, nullptr) << name;
+            std::vector<std::string> seiten;
+            for (const std::string& b : BefundeGedruckt(*w, name, texte ? &seiten : nullptr)) befunde.push_back(b);
+            for (size_t i = 0; texte && i < seiten.size(); ++i)
+                texte->push_back(name + ", page " + std::to_string(i + 1) + ":\n" + seiten[i]);
+            w->Destroy();
+            delete w;
+        }
+        ProcessPendingEvents();
     }
     static std::string Liste(const std::vector<std::string>& befunde)
     {
@@ -239,35 +283,8 @@ TEST_F(TLayoutTest, EveryPageOfEverySheetKindAsPrintedKeepsItsTextsInsideTheirBo
 // diagram with the fractions of the flux densities and the verdict. Both as printed.
 TEST_F(TLayoutTest, TheCondensingWallsComponentAndMoisturePagesAsPrintedKeepTheirFractionsClear)
 {
-    const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
-        TBaustoff b = testbau::Baustoff(d, lambda, 600, 1000, 1, nummer, 2);
-        b.MuMin = b.MuMax = mu;
-        return b;
-    };
-    auto* typ = new TRBauteil();
-    auto* teil = new TEinfachBauteil(testbau::Bereich({stoff(12.5, 0.25, 8, 1), stoff(140, 0.04, 1, 2), stoff(22, 0.13, 1000, 3)}));
-    teil->Eingabeart = 0;
-    teil->Nummer = 0;
-    typ->Bereiche.Flush();
-    typ->Bereiche.Add(teil);
-    image::SetField(typ->Name, "Holzst\xe4nderwand");
-    V().BauteilNeu(typ);
-    (void)ProjektNeuBerechnen(V());
-    ASSERT_EQ(teil->Taupunkt.Fall, 3) << "condensate at one plane";
-    ASSERT_NE(teil->Diffusion.Meldungen[0], 0) << "it does not dry out";
-    const int nr[400] = {typ->Nummer};
-    const int fnr[400] = {};
     std::vector<std::string> befunde;
-    for (const auto& [name, fenster] :
-         {std::pair<std::string, TWindow*>{"condensing wall's component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr)},
-          {"condensing wall's moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 0, nr, fnr)}}) {
-        auto* w = dynamic_cast<TDatenWindow*>(fenster);
-        ASSERT_NE(w, nullptr) << name;
-        for (const std::string& b : BefundeGedruckt(*w, name)) befunde.push_back(b);
-        w->Destroy();
-        delete w;
-    }
-    ProcessPendingEvents();
+    KondensierendeWandGedruckt(befunde, nullptr);
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
@@ -308,6 +325,7 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
     const char* const zellen[] = {
         " A_N ", " Q_TW,WE,E ", " H_T' vorh. ", " q_h,TW,s ", " Phi_i ", " Theta_i,E ", " Delta U_WB ",
         " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " Phi = q_i \xB7 A_N ", " (A_N) ", " Q''_P = Q_P/A_N ",
+        " Delta U = (l_g * Psi_g + l_p * Psi_p) / A_w ", " (F_x=1,00) 8,29 ", " A/V_e =  0,75 ", " A_N = 0,32 * V_e Geb\xE4udenutzfl\xE4" "che ",
     };
     const struct {
         const char* name;
@@ -408,12 +426,96 @@ TEST_F(TLayoutTest, TheRunningTextsPlainSymbolsBecomeFormulasWholeWordsOnly)
         {"ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4", {}, "ANLAGE, QPS, xAN, AN2, \xC4" "AN, 3*4"},
         {"c_wirk = 50,00 Wh/(m\xB3 K) * Ve", {}, "|c_wirk| = 50,00 Wh/(m\xB3 K) \xB7 |V_e|"},
         {"Station AN und AN", {"Station AN"}, "Station AN und |A_N|"},
+        {"E = Qh/AN * f * Deckungsanteil, 400 kg/kW_peak", {}, "E = |Q_h|/|A_N| \xB7 f \xB7 Deckungsanteil, 400 kg/|kW_peak|"},
     };
     for (const auto& f : faelle) {
         std::string t = einpassen::SymboleSetzen(f.text, f.schonen);
         std::replace(t.begin(), t.end(), einpassen::Formelmarke, '|');
         EXPECT_EQ(t, f.gesetzt) << f.text;
     }
+}
+
+// The symbols a printed page's text writes in plain letters or as code: a whole word of the
+// notation's symbols ("Qh", "HT", "AN", "Ve", "qL,d", "n50" ...), a word with "_" ("s_d") and a
+// "*" between blanks; each as "sheet, page n: text".
+std::vector<std::string> KlareSymbole(const std::vector<std::string>& seiten)
+{
+    static const std::vector<std::string> symbole = {
+        "QP''", "QP", "H'T", "HT'", "HT", "Qh", "Qw", "QW", "Qt", "Qr", "Qi", "qi", "Qs", "QS", "Ve", "AN", "eP", "Phi",
+        "Psi", "Delta", "Theta", "Sum", "n50", "fx", "Fx", "Uw", "UW", "Ug", "Uf", "qh", "qL", "Qg", "Qp", "ep"};
+    const auto wortzeichen = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || c == '_' || c == '\'' || u >= 0x80;
+    };
+    std::vector<std::string> befunde;
+    for (const std::string& seite : seiten) {
+        const std::string kopf = seite.substr(0, seite.find('\n'));
+        size_t b = seite.find('\n') + 1;
+        while (b < seite.size()) {
+            const size_t e = std::min(seite.find('\n', b), seite.size());
+            const std::string zeile = seite.substr(b, e - b);
+            b = e + 1;
+            // A "*" as a sign of multiplication: alone, between blanks or between two operands (a
+            // footnote's star after its word or before a bracket is none).
+            bool klar = zeile.find_first_not_of(' ') != std::string::npos && zeile.find_first_not_of(" *") == std::string::npos;
+            for (size_t i = zeile.find('*'); !klar && i != std::string::npos; i = zeile.find('*', i + 1)) {
+                const size_t vor = i == 0 ? std::string::npos : zeile.find_last_not_of(' ', i - 1);
+                const size_t nach = zeile.find_first_not_of(' ', i + 1);
+                klar = (vor != std::string::npos && zeile[vor] != '(' && nach != std::string::npos && zeile[nach] != ')') ||
+                       (" " + zeile + " ").find(" * ") != std::string::npos;
+            }
+            bool zitat = false;
+            for (size_t i = 0; !klar && i < zeile.size();) {
+                // A quoted name (a table's file name) and a fill line of a form are no symbols.
+                if (zeile[i] == '"') zitat = !zitat;
+                if (zitat || !wortzeichen(zeile[i]) || zeile.compare(i, 3, "___") == 0) {
+                    while (i < zeile.size() && zeile[i] == '_') ++i;
+                    ++i;
+                    continue;
+                }
+                size_t j = i;
+                // A comma between letters joins an index ("qL,d").
+                while (j < zeile.size() && (wortzeichen(zeile[j]) || (zeile[j] == ',' && j + 1 < zeile.size() &&
+                                                                       std::isalpha(static_cast<unsigned char>(zeile[j + 1])) &&
+                                                                       std::isalpha(static_cast<unsigned char>(zeile[j - 1])))))
+                    ++j;
+                const std::string wort = zeile.substr(i, j - i);
+                const std::string stamm = wort.substr(0, wort.find(','));
+                klar = wort.find('_') != std::string::npos ||
+                       std::find(symbole.begin(), symbole.end(), stamm) != symbole.end();
+                i = j;
+            }
+            if (klar) befunde.push_back(kopf + " " + zeile);
+        }
+    }
+    return befunde;
+}
+
+// Every page of every sheet kind as printed, for the sample project, a new house and a change of
+// an existing house in the monthly procedure, and the condensing wall's pages: no symbol of the
+// notation stands in plain letters or as code in their texts.
+TEST_F(TLayoutTest, NoPrintedPageWritesASymbolInPlainLettersOrAsCode)
+{
+    std::vector<std::string> seiten, befunde;
+    (void)AlleBefunde(true, &seiten);
+    TProjekt& v = V();
+    for (const int bestand : {0, 1}) {
+        v.EnEVAusgabe = 2;
+        v.Bestandsgebaeude = static_cast<int16_t>(bestand);
+        v.BestandMassnahme = static_cast<int16_t>(bestand ? 2 : 0);
+        v.VereinfachtesVerfahren = 0;
+        (void)ProjektNeuBerechnen(v);
+        std::vector<std::string> fall;
+        (void)AlleBefunde(true, &fall);
+        for (std::string& s : fall) seiten.push_back((bestand ? "existing house's " : "new house's ") + s);
+    }
+    KondensierendeWandGedruckt(befunde, &seiten);
+    if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+        std::ofstream aus(std::string(ablage) + "/seitentexte.txt");
+        for (const std::string& s : seiten) aus << s << "\n";
+    }
+    const std::vector<std::string> klar = KlareSymbole(seiten);
+    EXPECT_TRUE(klar.empty()) << Liste(klar);
 }
 
 template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }

@@ -320,8 +320,8 @@ TEST_F(TPhysikblattTest, TheLimitsBlockWarnsOnlyOfAmountsAboveZeroAndNamesTheCho
         EXPECT_EQ(W->AktBlock.Hoehe, 10 + 2 * hT + 2 * hT + hT + f.warnungen * hT + 2 * hT + 2 * hT);
         EXPECT_EQ(Anzahl(texte, " 17,5"), 1) << "one decimal with the comma";
         EXPECT_EQ(Anzahl(texte, " 80"), 1);
-        EXPECT_EQ(Anzahl(texte, " - 0,27 * U * ("), f.eckformel == 0 ? 1 : 0);
-        EXPECT_EQ(Anzahl(texte, " ) * ( R "), f.eckformel == 1 ? 1 : 0);
+        EXPECT_EQ(Anzahl(texte, " - 0,27 \xB7 U \xB7 ("), f.eckformel == 0 ? 1 : 0);
+        EXPECT_EQ(Anzahl(texte, " ) \xB7 ( R "), f.eckformel == 1 ? 1 : 0);
         if (f.warnungen != 2) continue;
         // Both moisture blocks as the sheet shows them, one below the other.
         b.Diffusion.Meldungen[1] = b.Diffusion.Meldungen[4] = 1;

@@ -172,20 +172,20 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
         v.H_T_Zuschlag[0] = v.H_T_Zuschlag[1] = 0;
     };
     const TFall faelle[] = {
-        {"A/Ve 1.05", [&](TProjekt& v) { neubau(v); Huelle(105); }, 0, 25, {" Q''_H(A/Ve>=1,05)", " A/Ve =  1,05 "}, {}},
-        {"A/Ve 0.2", [&](TProjekt& v) { neubau(v); Huelle(20); }, 0, 25, {" Q''_H(A/Ve<=0,20)"}, {}},
+        {"A/Ve 1.05", [&](TProjekt& v) { neubau(v); Huelle(105); }, 0, 25, {" Q''_H(A/V_e>=1,05)", " A/V", " =  1,05 "}, {}},
+        {"A/Ve 0.2", [&](TProjekt& v) { neubau(v); Huelle(20); }, 0, 25, {" Q''_H(A/V_e<=0,20)"}, {}},
         {"A/Ve 0.5, window share 0.31, offices",
          [&](TProjekt& v) { neubau(v); Huelle(50); v.Fensterflaechenanteil = 0.31; v.Nutzung = 1; }, 0, 25,
-         {"(0,35+0,24(Ve/A))"}, {"(0,30+0,15(Ve/A))"}},
+         {"(0,35+0,24(V_e/A))"}, {"(0,30+0,15(V_e/A))"}},
         {"A/Ve 0.5, window share 0.31, residential",
-         [&](TProjekt& v) { neubau(v); Huelle(50); v.Fensterflaechenanteil = 0.31; }, 0, 25, {"(0,30+0,15(Ve/A))"}, {}},
-        {"no volume", [&](TProjekt& v) { neubau(v); Huelle(50, 0); }, 0, 25, {" A/Ve = -- ", " -- "}, {}},
+         [&](TProjekt& v) { neubau(v); Huelle(50); v.Fensterflaechenanteil = 0.31; }, 0, 25, {"(0,30+0,15(V_e/A))"}, {}},
+        {"no volume", [&](TProjekt& v) { neubau(v); Huelle(50, 0); }, 0, 25, {" A/V", " = -- ", " -- "}, {}},
         {"supplement of exactly 0.0001 W/K",
          [&](TProjekt& v) { neubau(v); Huelle(50); v.H_T_Zuschlag[0] = v.H_T_Zuschlag[1] = 0.0001; }, 0, 25, {}, {" ZU "}},
         {"supplement above 0.0001 W/K",
          [&](TProjekt& v) { neubau(v); Huelle(50); v.H_T_Zuschlag[0] = v.H_T_Zuschlag[1] = 0.0002; }, 0, 26, {" ZU "}, {}},
         {"own requirements 15 % below",
-         [&](TProjekt& v) { neubau(v); Huelle(50); v.Zusatzanforderung = 4; v.Prozent_HT = 15; }, 0, 25, {"*0,85"}, {}},
+         [&](TProjekt& v) { neubau(v); Huelle(50); v.Zusatzanforderung = 4; v.Prozent_HT = 15; }, 0, 25, {"·0,85"}, {}},
         {"kind 7 with other heat generators",
          [&](TProjekt& v) {
              neubau(v);
@@ -196,7 +196,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.Sonderheizung = 4;
              v.Ausweisschalter1 = 0;
          },
-         7, 19, {"*0,76*1,40 = ", " H_T / A  "}, {" Q_h"}},
+         7, 19, {"·0,76·1,40 = ", " H_T / A  "}, {" Q_h"}},
         {"kind 1 of the non-residential edition",
          [&](TProjekt& v) {
              neubau(v);
@@ -205,7 +205,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.Wert227 = 10000;
              v.Wert231 = 5000;
          },
-         1, 19, {" Jahres-Transmissionswärmetransferkoeffizient", " H_T|", "0,53+0,10(Ve/A)"}, {" H_T / Q_T"}},
+         1, 19, {" Jahres-Transmissionswärmetransferkoeffizient", " H_T|", "0,53+0,10(V_e/A)"}, {" H_T / Q_T"}},
         {"simplified procedure of a kind 13",
          [&](TProjekt& v) {
              neubau(v);
@@ -215,7 +215,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.AVePruefung = 0;
              v.VereinfachtesVerfahren = 1;
          },
-         13, 25, {" Q_h"}, {" Delta Q_il", " Q_S,opak", "(0,30+0,15(Ve/A))"}},
+         13, 25, {" Q_h"}, {" Delta Q_il", " Q_S,opak", "(0,30+0,15(V_e/A))"}},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -244,7 +244,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPagePrintsThePermittedValueOfTheProof)
     TRecordingDC dc(TSize(891, 1260));
     const int zeilen = Heizwaermebedarf(dc);
     const auto z = Zeilen(dc, zeilen, 7);
-    const auto formel = std::find_if(z.begin(), z.end(), [](const std::string& r) { return r.find("(0,30+0,15(Ve/A))") != std::string::npos; });
+    const auto formel = std::find_if(z.begin(), z.end(), [](const std::string& r) { return r.find("(0,30+0,15(V_e/A))") != std::string::npos; });
     ASSERT_NE(formel, z.end());
     EXPECT_NE(formel->find(QVR_format("%3.2lf", V->HTStrichMax[0])), std::string::npos) << *formel;
     EXPECT_EQ(formel->find("0,00"), std::string::npos) << *formel;

@@ -905,7 +905,7 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     v.SetPjGroessen(pj);
     ueberall("Summe der H\xC3\xBC" "llfl\xC3\xA4" "chen", Deutsch(v.Huellflaeche, 2), 2);
     ueberall("beheiztes Geb\xC3\xA4udevolumen", Deutsch(v.V_e, 2), 2);
-    ueberall("A/Ve = ", Deutsch(pj.AV, 2), 2);
+    ueberall("A/V   = ", Deutsch(pj.AV, 2), 2); // A/V_e, its index lowered
     ueberall("Geb\xC3\xA4udenutzfl\xC3\xA4" "che  ", Deutsch(v.A_N, 2), 2, "che   A  N"); // not the definitions' A_N
     ueberall("Heizw\xC3\xA4rmebedarf Q  h  ", Deutsch(Q_h, 2)); // Q_h, its index lowered
     ueberall("Q''  h", Deutsch(Q_h / v.A_N, 2));
@@ -932,7 +932,7 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("H'  T   [W", Deutsch(v.HTStrich[i], 2));
     ueberall("H'  T   [W", Deutsch(v.HTStrichMax[0], 2));
     ueberall("H  T   / A", Deutsch(v.HTStrich[i], 2)); // H_T / A, its index lowered
-    ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
+    ueberall("(0,30+0,15(V  e  /A))", Deutsch(v.HTStrichMax[0], 2));
     ueberall("H  T   / Q  T", Deutsch(v.H_T[i], 1));
     ueberall("Transmission H  T", Deutsch(v.H_T[i], 2)); // the window sheet's H with its index T
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.H_T[i], 2), 4);
@@ -1240,10 +1240,10 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheEnergyDemandCertificateIsTheComputatio
     const std::string m2 = " m\xC2\xB2", m3 = " m\xC2\xB3";
     const double A = v.Bauteilflaeche + v.Fensterflaeche;
     ueberall(" A: ", " " + Deutsch(A, 2) + m2);
-    ueberall(" Ve: ", " " + Deutsch(v.V_e, v.V_e > 9999.9 ? 0 : 2) + m3);
-    ueberall(" AN: ", " " + Deutsch(v.A_N, 2) + m2);
-    ueberall(" A/Ve: ", " " + Deutsch(A / v.V_e, 2) + " 1/m");
-    ueberall(" ep ", " " + Deutsch(v.e_P[i], 2) + " ");
+    ueberall(" V e : ", " " + Deutsch(v.V_e, v.V_e > 9999.9 ? 0 : 2) + m3);
+    ueberall(" A N : ", " " + Deutsch(v.A_N, 2) + m2);
+    ueberall(" A/V e : ", " " + Deutsch(A / v.V_e, 2) + " 1/m");
+    ueberall(" e P ", " " + Deutsch(v.e_P[i], 2) + " ");
     // Q_P'' permitted and computed in one row, H_T' permitted and computed in one row, on
     // every page that prints them.
     const std::string qp = " kWh/m\xC2\xB2" "a", ht = " W/(m\xC2\xB2K)";
@@ -1266,6 +1266,6 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheEnergyDemandCertificateIsTheComputatio
     };
     const std::string kwh = " kWh/a", je = " kWh/(m\xC2\xB2" "a)";
     ueberall(kwh, " " + zelle(E1, 0, kwh) + " " + zelle(E2, 0, kwh));
-    ueberall(" AN " , " " + zelle(E1 / v.A_N, 2, je) + " " + zelle(E2 / v.A_N, 2, je));
+    ueberall("die Geb", " " + zelle(E1 / v.A_N, 2, je) + " " + zelle(E2 / v.A_N, 2, je));
     Schliessen(w);
 }

@@ -443,8 +443,8 @@ TEST_F(TSommerschutzblattTest, TheWindowTableGrowsByTwoRowsPerWindow)
         EXPECT_EQ(In(z, f.summe, 4), QVR_format("%3.2lf m\xB2 ", f.fenster * 1.0));
         const std::string s = QVR_format("%4.3lf", r.S);
         EXPECT_EQ(In(z, f.s, 0),
-                  (f.spaeter ? " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = "
-                             : " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ") + s);
+                  (f.spaeter ? " Sonneneintragskennwert S = Sum (A_w \xB7 g \xB7 F_C) / A_G = "
+                             : " Sonneneintragskennwert S = Sum (A_w \xB7 g \xB7 F_C) \xB7 (F_F / 0,7) / A_HF = ") + s);
         if (f.fenster) {
             EXPECT_EQ(In(z, f.summe - 1, 0), " Sonnenschutzvorrichtung: Ohne Sonnenschutzvorrichtungen");
             EXPECT_EQ(In(z, f.summe - 2, 7), f.spaeter ? "0,600 " : "0,420 ");
@@ -471,7 +471,7 @@ TEST_F(TSommerschutzblattTest, WindowRowsAndAreasPrintAsEntered)
     for (int c = 0; c < 8; ++c) EXPECT_EQ(In(z, 6, c), zeile2001[static_cast<size_t>(c)]) << c;
     EXPECT_EQ(In(z, 4, 3), " Abminderungs- ");
     EXPECT_EQ(In(z, 5, 3), " Faktor F_F");
-    EXPECT_EQ(In(z, 5, 7), " F_C*F_F");
+    EXPECT_EQ(In(z, 5, 7), " F_C\xB7" "F_F");
 
     static const char* const namen[] = {" S\xFC" "d ", " S\xFC" "d-Ost ", " S\xFC" "d-West ", " Ost ", " West ",
                                         " Nord-West ", " Nord-Ost ", " Nord ", " Horizontal ", " Unten Au\xDF" "enluft "};

@@ -26,7 +26,8 @@ TEST(Formelsatz, IndicesGreekLettersAndRelations)
         const char *text, *stuecke;
     } faelle[] = {
         {" Fl\xE4" "che A_w ", "{ Fl\xE4" "che A}_w{ }"},
-        {"F_C*F_F", "{F}_C{*F}_F"},
+        {"F_C*F_F", "{F}_C{\xB7" "F}_F"},
+        {"(l_g * Psi_g) * 3, U*) und c*", "{(l}_g{ \xB7 }[Y]_g{) \xB7 3, U*) und c*}"}, // a footnote's star stays
         {" Q_S,opak ", "{ Q}_S,opak{ }"},
         {" Delta Q_il", "{ }[D]{Q}_il"},           // Delta takes its blank
         {" S = Sum (A_w)", "{ S = }[S]{(A}_w{)}"}, // so does Sum
@@ -34,6 +35,7 @@ TEST(Formelsatz, IndicesGreekLettersAndRelations)
         {"H_T' und (A_N)", "{H}_T{' und (A}_N{)}"},
         {" Theta / Phi: 20", "{ }[q]{ / }[F]{: 20}"},
         {"Summe, Philipp, DeltaU", "{Summe, Philipp, DeltaU}"}, // words that only begin so stay words
+        {" q_s +Sum a_i", "{ q}_s{ +}[S]{a}_i"}, // a sum sign after a plus
         {"_x", "{_x}"},                                          // a leading underscore is no index
         {"kein Symbol", "{kein Symbol}"},
     };
