@@ -186,6 +186,7 @@ bool TFontFace::Read(const std::string& path)
         if (!tables.count(need)) return false;
     }
     const size_t head = tables["head"].first, hhea = tables["hhea"].first, os2 = tables["OS/2"].first;
+    const auto headDaten = d.subspan(head, tables["head"].second);
     const size_t post = tables["post"].first, hmtx = tables["hmtx"].first, cmap = tables["cmap"].first;
     UnitsPerEm = U16(d, head + 18);
     if (UnitsPerEm == 0) return false;
@@ -231,6 +232,7 @@ bool TFontFace::Read(const std::string& path)
     long weighted = static_cast<long>(BlankWeight) * Advance(U' ');
     for (int i = 0; i < 26; ++i) weighted += static_cast<long>(LetterWeights[i]) * Advance(U'a' + i);
     ClassicAverageWidth = static_cast<int>(weighted / 1000);
+    Head.assign(headDaten.begin(), headDaten.end());
     FilePath = path;
     return true;
 }

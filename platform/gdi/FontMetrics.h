@@ -46,6 +46,8 @@ public:
 
     bool Loaded() const { return !FilePath.empty(); }
     const std::string& Path() const { return FilePath; }
+    // The file's 'head' table as stored: tells whether a font the system found is this file.
+    const std::vector<uint8_t>& HeadTable() const { return Head; }
     const char* FamilyName() const;
     TFamily Family() const { return FaceFamily; }
     bool Bold() const { return IsBold; }
@@ -76,6 +78,7 @@ private:
     struct Segment { uint16_t end, start; int16_t delta; uint16_t rangeOffset; size_t rangePos; };
     std::vector<Segment> Segments;
     std::vector<uint8_t> CmapData; // the format-4 subtable, for its glyph index array
+    std::vector<uint8_t> Head;
     std::vector<uint16_t> Advances; // per glyph [font design units]
 };
 

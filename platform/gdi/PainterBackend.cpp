@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -37,14 +38,26 @@ QRawFont RawFont(const TFontFace& face)
     const std::string key = face.Path() + (face.Bold() ? "b" : "") + (face.Italic() ? "i" : "");
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    if (face.Loaded()) QFontDatabase::addApplicationFont(QString::fromStdString(face.Path()));
     QFont font(QString::fromLatin1(face.FamilyName()));
     font.setBold(face.Bold());
     font.setItalic(face.Italic());
     font.setPixelSize(100);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
+    const auto istDieDatei = [&face](const QRawFont& r) {
+        const std::vector<uint8_t>& head = face.HeadTable();
+        const QByteArray tabelle = r.fontTable("head");
+        return r.familyName() == QString::fromLatin1(face.FamilyName()) && !head.empty() &&
+               tabelle.size() == static_cast<qsizetype>(head.size()) &&
+               std::equal(head.begin(), head.end(), reinterpret_cast<const uint8_t*>(tabelle.constData()));
+    };
     QRawFont raw = QRawFont::fromFont(font);
+    // The system's fonts mostly hold the face's file already. Adding it once more would empty
+    // Qt's font cache: every window's fonts would be looked up and their glyphs rendered anew.
+    if (face.Loaded() && !istDieDatei(raw)) {
+        QFontDatabase::addApplicationFont(QString::fromStdString(face.Path()));
+        raw = QRawFont::fromFont(font);
+    }
     if (face.Loaded() && raw.familyName() != QString::fromLatin1(face.FamilyName())) {
         raw = QRawFont(QString::fromStdString(face.Path()), 100, QFont::PreferNoHinting);
     }

@@ -191,7 +191,15 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget)
     layout->setContentsMargins(0, 0, 0, 0);
     sub->setWidget(flaeche);
     Attach(sub, flaeche);
-    if (area) area->addSubWindow(sub);
+    if (area) {
+        // The frame shortens its title to its title bar once for each of its edges at every
+        // change of its parent and flags, as the area takes it in: taken in untitled, that
+        // measuring of a long title (a project's path) is left out.
+        const QString titel = sub->windowTitle();
+        if (!titel.isEmpty()) sub->setWindowTitle(QString());
+        area->addSubWindow(sub);
+        if (!titel.isEmpty()) sub->setWindowTitle(titel);
+    }
     if (Attr.W <= 0 || Attr.H <= 0) sub->resize(400, 300);
     // Ctrl+F4 closes the child on every desktop, as in the class library; the frame's menu
     // entry otherwise carries only the desktop's own close key.

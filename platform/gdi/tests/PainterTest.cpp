@@ -6,6 +6,8 @@
 #include "support/PdfTestHilfen.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -239,6 +241,41 @@ TEST_F(Painter, EscapementNineHundredRunsUpward)
     EXPECT_LE(ink.bottom, 151);
     EXPECT_GE(ink.top, 150 - extent.cx - 1);
     EXPECT_GT(ink.Height(), ink.Width()); // a vertical run
+}
+
+// A face whose file the system's fonts hold already is drawn with that font: adding the file
+// once more would empty Qt's font cache, and every window would look up and render its fonts
+// anew at the next text it paints.
+TEST_F(Painter, TextInASystemFaceLeavesQtsFontsAlone)
+{
+    int geaendert = 0;
+    const QMetaObject::Connection verbindung =
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [&geaendert] { ++geaendert; });
+    const struct {
+        const char* Name;
+        const char* Familie;
+        int Gewicht;
+        bool Kursiv;
+    } faelle[] = {{"Arial", "Liberation Sans", FW_NORMAL, false},
+                  {"Arial", "Liberation Sans", FW_BOLD, false},
+                  {"Times New Roman", "Liberation Serif", FW_BOLD, true},
+                  {"Courier New", "Liberation Mono", FW_NORMAL, true}};
+    int gezeichnet = 0;
+    for (const auto& f : faelle) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(f.Familie))) continue;
+        image.fill(Qt::white);
+        {
+            TDC dc(image);
+            dc.SelectObject(TFont(f.Name, -18, 0, 0, 0, f.Gewicht, 0, f.Kursiv));
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(10, 10, "Tiefe");
+        }
+        EXPECT_GT(Ink().Width(), 20) << f.Name;
+        ++gezeichnet;
+    }
+    QObject::disconnect(verbindung);
+    if (gezeichnet == 0) GTEST_SKIP() << "no Liberation face among the system's fonts";
+    EXPECT_EQ(geaendert, 0);
 }
 
 TEST_F(Painter, OpaqueBackgroundFillsTheTextCell)
