@@ -52,8 +52,9 @@ std::string SiegelProgrammordner()
 }
 
 // The words right of a label on its line, left to right, one blank apart.
-std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& seite, const std::string& label)
+std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& woerter, const std::string& label)
 {
+    const std::vector<certprint_test::TWort> seite = certprint_test::Symbolwoerter(woerter);
     std::vector<std::string> teile;
     std::istringstream in(label);
     for (std::string t; in >> t;) teile.push_back(t);
@@ -754,16 +755,16 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         {{2}, "Prim\xC3\xA4renergie", "35 %", TLage::Rechts},
         {{3}, "Endenergie", "51 %", TLage::Rechts},
         {{3}, "Prim\xC3\xA4renergie", "51 %", TLage::Rechts},
-        {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che AN [m\xC2\xB2]", "187", TLage::Rechts},
-        {{4}, "Kompaktheit A/Ve [1/m]", "0,62", TLage::Rechts},
-        {{4}, "HT' f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
+        {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che A_N [m\xC2\xB2]", "187", TLage::Rechts},
+        {{4}, "Kompaktheit A/V_e [1/m]", "0,62", TLage::Rechts},
+        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
         {{4}, "Bodenplatte / Kellerdecke: Fl\xC3\xA4" "che [m\xC2\xB2]", "160", TLage::Rechts},
         {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2" "a)]", "4,1", TLage::Rechts},
         {{4}, "Warmwasser: Baujahr", "1990", TLage::Rechts},
     };
     // The key figures: the state, then variant 1, then variant 2, left to right on the row.
     const std::pair<const char*, const char*> kennwerte[] = {
-        {"spez. Endenergiebedarf QE [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
+        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
         {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2K)]", "0,50 0,20 0,50"},
         {"Heizung: System", "Standardkessel Brennwert-Kessel Brennwert-Kessel"},
         {"Heizung: Energietr\xC3\xA4ger", "Heiz\xC3\xB6l EL Erdgas Erdgas"},

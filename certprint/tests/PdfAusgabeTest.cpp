@@ -295,7 +295,7 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{1, 2, 3, 7}, "Datum", "16.12.2026", TLage::Ueber},
         {{4}, "Prim\xC3\xA4renergiebedarf Geb\xC3\xA4ude Ist-Wert", "183,6", TLage::Rechts},
         {{4}, "Anforderungswert", "140,0", TLage::Rechts},
-        {{4}, "Ist-Wert H'T", "0,62", TLage::Rechts},
+        {{4}, "Ist-Wert H'_T", "0,62", TLage::Rechts},
         {{4}, "Anforderungswert", "0,55", TLage::Rechts},
         {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
         {{4}, "Heizung", "41,0", TLage::Unter},
