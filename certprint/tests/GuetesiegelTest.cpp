@@ -8,6 +8,8 @@
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
+#include "druck/Formpruefung.h"
+#include "druck/PdfKit.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
@@ -612,6 +614,44 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
         EXPECT_NEAR(k.Eintraege[2].Y, 32.6 - 8.2 * 0.5, 1e-9);
         EXPECT_EQ(k.Farbe.R, 0); // grey only while the texts were drawn
     }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+// A variant's arrow beside the existing state's on the same scale, as a variant page draws the
+// two: the variant's value and caption clear of the other arrow and its texts, inside the scale's
+// box, whether the variant lies left of the existing state, right of it, or near the scale's
+// start (where its texts cannot stand left of it).
+TEST_F(Guetesiegel, AVariantsTextsKeepClearOfTheExistingStatesArrow)
+{
+    struct TFall
+    {
+        double ist, variante;
+    } const faelle[] = {{162, 80}, {184, 90}, {300, 30}, {100, 150}, {250, 240}, {120, 40}, {380, 200}, {390, 330}, {240, 330}};
+    for (const bool ende : {true, false})
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(ende ? "final" : "primary") + " energy, " + std::to_string(f.ist) + " / " +
+                         std::to_string(f.variante));
+            // The points are looked up in the order of the file.
+            ASSERT_TRUE(VexaCommons().LoadCoor(SiegelProgrammordner() + "Vorlagen/coor.ovr"));
+            pdf::TPdfDokument d;
+            d.NewDocument();
+            F->PdfSchrift = d.AddStandardFont(pdf::TStandardFont::Helvetica);
+            TPdfDokumentKit kit(d);
+            TFormpruefung p(kit);
+            if (ende)
+                F->PDFWertSkalaZeichnen(p, "Pfeil_End", "Vorlagen/PfeilGrauDick.png", "Vorlagen/PfeilSchwarz.png", f.ist,
+                                        &f.variante, "Variante 2", true);
+            else
+                F->PDFWertSkalaZeichnen(p, "Pfeil_Primaer", "Vorlagen/PfeilGrauDickNachOben.png",
+                                        "Vorlagen/PfeilSchwarzNachOben.png", f.ist, &f.variante, "Variante 2", false);
+            ASSERT_EQ(p.Texte.size(), 4u);
+            for (const std::string& befund : p.Befunde(certprint_test::Druckbereich)) ADD_FAILURE() << befund;
+            // The scale runs from 110 to 186 mm, its box's texts from 108 to 190 mm.
+            for (const TFormpruefung::TText& t : p.Texte) {
+                EXPECT_GE(t.Tinte.Links, 108 - 0.05) << t.Text;
+                EXPECT_LE(t.Tinte.Rechts, 190 + 0.05) << t.Text;
+            }
+        }
     EXPECT_TRUE(Meldungen().empty());
 }
 
