@@ -9,7 +9,9 @@
 #include "einstellungen/Einstellungen.h"
 #include "wohnen/Archivliste.h"
 #include "controls/TEingabeGrid.h"
+#include "vorlagen/TLayoutBauer.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace fuzz {
@@ -191,6 +193,57 @@ Befund GridLesenPruefen(std::string_view d)
     return Befund::Ganz;
 }
 
+// The layout description of a certificate template: whatever it holds builds a template or
+// stops with its file and line; every point the coordinate file gets lies on the page, each
+// row of three fields free of TABs and line ends.
+const char* LayoutName = "certprintlayout";
+
+std::vector<TMuster> LayoutMuster()
+{
+    return {{"# a page of every element\n"
+             "seite\nmarke Seite1\n"
+             "text 18 20 15 fett | ENERGIEAUSWEIS\n"
+             "text 192 26 9 rechts | Geb\xC3\xA4udenutzfl\xC3\xA4" "che (A_{N})\n"
+             "koordinaten aus\nfeld Aus 1 1\nkoordinaten an\n"
+             "feld AN 62 102\nwert Skala 0.09 0\n"
+             "linie 100 272 135 272 0.2\nrahmen 18 40 174 82\nflaeche 20 60 30 5 0.8\n"
+             "kreuz cbNeubau 62 110\nkreuz cbGross 70 110 5\n"
+             "bild Logo 20 237 70 28 ohnerahmen\nbild Foto 120 50 60 40\n"
+             "farbskala 25 62 160 9\nfarbskala 110 192 76 5 400 ohnepunkte\n"
+             "seite\ntext 20 30 8 | H'_{T} Ist-Wert\n",
+             {}, 0}};
+}
+
+double Zentimeter(const std::string& t)
+{
+    std::string p = t;
+    for (char& c : p)
+        if (c == ',') c = '.';
+    return std::strtod(p.c_str(), nullptr);
+}
+
+Befund LayoutLesenPruefen(std::string_view d)
+{
+    const std::string pfad = Ordner(LayoutName) + "fuzz.layout";
+    DateiSchreiben(pfad, d);
+    TLayoutBauer b;
+    try {
+        b.Lesen(pfad);
+    } catch (const TLayoutFehler& f) {
+        if (f.Text.rfind(pfad + ":", 0) != 0) Verletzt(LayoutName, "a refusal that names no file: " + f.Text);
+        return Befund::Fehler;
+    }
+    if (b.Seiten == 0) return Befund::Fehler;
+    const auto zeilen = certprint::KoordinatenAusText(b.Koordinaten + "EOF\t\t\r\n");
+    for (const auto& z : zeilen) {
+        if (z.Name.find_first_of("\t\r\n") != std::string::npos) Verletzt(LayoutName, "a name with a TAB or a line end");
+        if (z.Name == "EOF") continue;
+        const double x = Zentimeter(z.X), y = Zentimeter(z.Y);
+        if (!(x >= 0 && x <= 29.7 && y >= 0 && y <= 29.7)) Verletzt(LayoutName, "a point off the page: " + z.X + " " + z.Y);
+    }
+    return Befund::Ganz;
+}
+
 } // namespace
 
 void CertprintLeserEintragen(std::vector<TLeser>& leser)
@@ -199,6 +252,7 @@ void CertprintLeserEintragen(std::vector<TLeser>& leser)
     leser.push_back({Einstellungsleser, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({ListenName, ListenMuster, ListeLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({KoordinatenName, KoordinatenMuster, KoordinatenLesenPruefen, SchnittBeliebig, Befund::Ganz});
+    leser.push_back({LayoutName, LayoutMuster, LayoutLesenPruefen, SchnittBeliebig, Befund::Beliebig});
 }
 
 } // namespace fuzz

@@ -96,6 +96,17 @@ bool Ueberlappen(const TFeldkasten& a, const TFeldkasten& b)
 
 } // namespace
 
+int TFormpruefung::DrawScaledImage(double l, double o, double s)
+{
+    const int ergebnis = Z.DrawScaledImage(l, o, s);
+    if (ergebnis) {
+        const double mm = s * 25.4 / 72; // one point per pixel at the scale [mm]
+        Bilder.push_back({Seite, Bilddatei.substr(Bilddatei.find_last_of("/\\") + 1),
+                          {l, o, l + Z.ImageWidth() * mm, o + Z.ImageHeight() * mm}, Texte.size()});
+    }
+    return ergebnis;
+}
+
 int TFormpruefung::SelectPage(int seite)
 {
     const int ergebnis = Z.SelectPage(seite);
@@ -207,6 +218,12 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
                 if (Ueberlappen(t.Kern, d.Kern))
                     befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " over the form's \"" + d.Text + "\" " +
                                       Kasten(t.Kern));
+        for (const TBild& b : Bilder)
+            if (b.Seite == t.Seite && Ueberlappen(t.Buchstaben, b.Kasten)) {
+                const bool unter = static_cast<size_t>(&t - Texte.data()) < b.Vorher;
+                befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + (unter ? " under" : " over") +
+                                  " the picture " + Cp1252ToUtf8(b.Datei) + " " + Kasten(b.Kasten));
+            }
         if (i.Links < bereich.Links - Toleranz || i.Rechts > bereich.Rechts + Toleranz ||
             i.Oben < bereich.Oben - Toleranz || i.Unten > bereich.Unten + Toleranz)
             befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " past the printable area " + Kasten(i));

@@ -4,7 +4,7 @@
 // Befunde then names each text that is wider or higher than its field's box at the size it
 // is printed, each field whose text was cut, each text past the printable area, each text
 // whose core lies over another one's on the same page, each whose letters a line of the
-// template crosses, and each whose core lies over a text the template prints. The boxes are in millimetres: a text's
+// template crosses or a picture covers, and each whose core lies over a text the template prints. The boxes are in millimetres: a text's
 // runs from its ascender's top to its descender's bottom (the standard fonts' metrics as
 // shares of the line height the kit gives) and across the width the kit measures.
 
@@ -63,10 +63,14 @@ public:
     int DrawLine(double x1, double y1, double x2, double y2) override { return Z.DrawLine(x1, y1, x2, y2); }
     void SetFillColor(double r, double g, double b) override { Z.SetFillColor(r, g, b); }
     int DrawBox(double l, double o, double b, double h) override { return Z.DrawBox(l, o, b, h); }
-    int AddImageFromFile(const char* datei) override { return Z.AddImageFromFile(datei); }
+    int AddImageFromFile(const char* datei) override
+    {
+        Bilddatei = datei;
+        return Z.AddImageFromFile(datei);
+    }
     int ImageWidth() const override { return Z.ImageWidth(); }
     int ImageHeight() const override { return Z.ImageHeight(); }
-    int DrawScaledImage(double l, double o, double s) override { return Z.DrawScaledImage(l, o, s); }
+    int DrawScaledImage(double l, double o, double s) override;
     int SetImageMask(double r1, double g1, double b1, double r2, double g2, double b2) override
     {
         return Z.SetImageMask(r1, g1, b1, r2, g2, b2);
@@ -84,6 +88,17 @@ public:
 
     std::vector<TText> Texte;
     std::vector<TFeldinhalt> Felder;
+    // The pictures drawn (a scale's arrow, the seal's mark, a photo), each with its page and
+    // the box it covers: a text drawn before one lies under it, one drawn after it over it;
+    // either is a finding where its letters enter the box.
+    struct TBild
+    {
+        int Seite = 0;
+        std::string Datei; // the file's name without its folder (Windows-1252)
+        TFeldkasten Kasten;
+        size_t Vorher = 0; // the texts drawn before it
+    };
+    std::vector<TBild> Bilder;
 
     // The template's own lines and printed texts, by page, which no filled text's core may
     // cross or lie over; none known, none checked.
@@ -103,6 +118,7 @@ private:
     TPdfKit& Z;
     int Seite = 1, Ausrichtung = 0;
     int Aktuell = -1; // the field being written, -1 none
+    std::string Bilddatei; // the picture added last
 };
 
 } // namespace certprint

@@ -7,6 +7,7 @@
 #include "druck/Formpruefung.h"
 
 #include "pdf/TPdfDokument.h"
+#include "vorlagen/Layouttext.h"
 #include "win/Codepage1252.h"
 
 #include "owl/Controls.h"
@@ -91,8 +92,9 @@ double Koordinate(const std::string& t)
 }
 
 // Every place of the words of `phrase`, one after the other on one line, as one box.
-std::vector<TWort> Stellen(const std::vector<TWort>& seite, const std::string& phrase)
+std::vector<TWort> Stellen(const std::vector<TWort>& woerter, const std::string& phrase)
 {
+    const std::vector<TWort> seite = Symbolwoerter(woerter);
     std::vector<std::string> teile;
     std::istringstream in(phrase);
     for (std::string t; in >> t;) teile.push_back(t);
@@ -113,6 +115,23 @@ std::vector<TWort> Stellen(const std::vector<TWort>& seite, const std::string& p
 }
 
 } // namespace
+
+std::vector<TWort> Symbolwoerter(const std::vector<TWort>& seite)
+{
+    std::vector<TWort> w;
+    double basis = 0; // the last word's baseline without its index [pt]
+    for (const TWort& t : seite) {
+        if (!w.empty() && std::abs(t.X0 - w.back().X1) < 0.3 && std::abs(t.Y1 - basis) < 4) {
+            TWort& v = w.back();
+            v.Text += (t.Y1 > basis + 0.5 ? "_" : "") + t.Text;
+            v.X1 = t.X1, v.Y0 = std::min(v.Y0, t.Y0), v.Y1 = std::max(v.Y1, t.Y1);
+            continue;
+        }
+        w.push_back(t);
+        basis = t.Y1;
+    }
+    return w;
+}
 
 std::vector<std::vector<TWort>> Seitenwoerter(const std::string& pdf)
 {
@@ -225,17 +244,16 @@ void VorlageLesen(certprint::TFormpruefung& p, pdf::TPdfDokument& d, int normal,
             const bool f = std::find(t.begin(), t.end(), "fett") != t.end();
             const bool rechts = std::find(t.begin(), t.end(), "rechts") != t.end();
             const double x = zahl(1), y = zahl(2), groesse = zahl(3);
+            // As the template builder sets it: an index lowered and smaller.
+            const auto stuecke = layouttext::Stuecke(text);
+            ASSERT_TRUE(stuecke) << datei << ": " << text;
             d.SelectFont(f ? fett : normal);
-            d.SetTextSize(groesse);
-            // A symbol's index ("A_N") stands lowered in a smaller size: the box holds the text
-            // without its "_" at the full size, down to the lowered index's foot.
-            std::string ohne = Utf8ToCp1252(text);
-            const bool index = ohne.find('_', 1) != std::string::npos;
-            ohne.erase(std::remove(ohne.begin() + (ohne.empty() ? 0 : 1), ohne.end(), '_'), ohne.end());
-            const double b = d.GetTextWidth(ohne.c_str());
+            const double b = layouttext::Breite(d, *stuecke, groesse);
+            const bool index = std::any_of(stuecke->begin(), stuecke->end(), [](const auto& s) { return s.Index; });
             const double em = groesse * 25.4 / 72; // [mm]
             const double links = rechts ? x - b : x;
-            p.Vordrucke[seite].push_back({text, {links, y - 0.7 * em, links + b, y + (index ? 0.35 : 0.12) * em}});
+            const double unten = y + 0.12 * em + (index ? layouttext::Senkung(groesse) : 0);
+            p.Vordrucke[seite].push_back({Cp1252ToUtf8(layouttext::Klartext(*stuecke)), {links, y - 0.7 * em, links + b, unten}});
         }
     }
 }

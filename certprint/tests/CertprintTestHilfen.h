@@ -65,6 +65,10 @@ struct TWort
 };
 // The words of each page of a PDF file (pdftotext -bbox); empty when it cannot be read.
 std::vector<std::vector<TWort>> Seitenwoerter(const std::string& pdf);
+// The words with the pieces of a symbol joined as the formulas write it: a piece that follows
+// the word before it without a gap and lower down is its index ("A" "N" as "A_N"), one that
+// follows an index without a gap stands beside it again ("A_N" ")" as "A_N)").
+std::vector<TWort> Symbolwoerter(const std::vector<TWort>& seite);
 // The page's text, its words in their order, one blank apart.
 std::string Seitentext(const std::vector<TWort>& seite);
 // Where a label stands to its figure: on its line to its right, in its column below it, or

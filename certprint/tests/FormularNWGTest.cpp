@@ -1633,7 +1633,7 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
         {kopf, "Nettogrundfl\xC3\xA4" "che", "1.234 m\xC2\xB2", TLage::Rechts},
         {{1, 2, 3, 7}, "Datum", "16.12.2026", TLage::Ueber},
         {{4}, "Anforderungswert", "260,0", TLage::Rechts},
-        {{4}, "H'" /* its index T lowered, then Ist-Wert */, "0,48", TLage::Rechts},
+        {{4}, "H'_T Ist-Wert", "0,48", TLage::Rechts},
         {{4}, "Anforderungswert", "0,52", TLage::Rechts},
         {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
         {{4}, "Heizung", "80,5", TLage::Unter},

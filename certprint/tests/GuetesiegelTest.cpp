@@ -8,6 +8,8 @@
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
+#include "druck/Formpruefung.h"
+#include "druck/PdfKit.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
@@ -52,8 +54,9 @@ std::string SiegelProgrammordner()
 }
 
 // The words right of a label on its line, left to right, one blank apart.
-std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& seite, const std::string& label)
+std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& woerter, const std::string& label)
 {
+    const std::vector<certprint_test::TWort> seite = certprint_test::Symbolwoerter(woerter);
     std::vector<std::string> teile;
     std::istringstream in(label);
     for (std::string t; in >> t;) teile.push_back(t);
@@ -614,6 +617,44 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// A variant's arrow beside the existing state's on the same scale, as a variant page draws the
+// two: the variant's value and caption clear of the other arrow and its texts, inside the scale's
+// box, whether the variant lies left of the existing state, right of it, or near the scale's
+// start (where its texts cannot stand left of it).
+TEST_F(Guetesiegel, AVariantsTextsKeepClearOfTheExistingStatesArrow)
+{
+    struct TFall
+    {
+        double ist, variante;
+    } const faelle[] = {{162, 80}, {184, 90}, {300, 30}, {100, 150}, {250, 240}, {120, 40}, {380, 200}, {390, 330}, {240, 330}};
+    for (const bool ende : {true, false})
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(ende ? "final" : "primary") + " energy, " + std::to_string(f.ist) + " / " +
+                         std::to_string(f.variante));
+            // The points are looked up in the order of the file.
+            ASSERT_TRUE(VexaCommons().LoadCoor(SiegelProgrammordner() + "Vorlagen/coor.ovr"));
+            pdf::TPdfDokument d;
+            d.NewDocument();
+            F->PdfSchrift = d.AddStandardFont(pdf::TStandardFont::Helvetica);
+            TPdfDokumentKit kit(d);
+            TFormpruefung p(kit);
+            if (ende)
+                F->PDFWertSkalaZeichnen(p, "Pfeil_End", "Vorlagen/PfeilGrauDick.png", "Vorlagen/PfeilSchwarz.png", f.ist,
+                                        &f.variante, "Variante 2", true);
+            else
+                F->PDFWertSkalaZeichnen(p, "Pfeil_Primaer", "Vorlagen/PfeilGrauDickNachOben.png",
+                                        "Vorlagen/PfeilSchwarzNachOben.png", f.ist, &f.variante, "Variante 2", false);
+            ASSERT_EQ(p.Texte.size(), 4u);
+            for (const std::string& befund : p.Befunde(certprint_test::Druckbereich)) ADD_FAILURE() << befund;
+            // The scale runs from 110 to 186 mm, its box's texts from 108 to 190 mm.
+            for (const TFormpruefung::TText& t : p.Texte) {
+                EXPECT_GE(t.Tinte.Links, 108 - 0.05) << t.Text;
+                EXPECT_LE(t.Tinte.Rechts, 190 + 0.05) << t.Text;
+            }
+        }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 TEST_F(Guetesiegel, OverlaysByteForByte)
 {
     const auto bild = [&](const char* name, int breite, const std::vector<uchar>& pixel, QImage::Format format) {
@@ -754,16 +795,16 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         {{2}, "Prim\xC3\xA4renergie", "35 %", TLage::Rechts},
         {{3}, "Endenergie", "51 %", TLage::Rechts},
         {{3}, "Prim\xC3\xA4renergie", "51 %", TLage::Rechts},
-        {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che AN [m\xC2\xB2]", "187", TLage::Rechts},
-        {{4}, "Kompaktheit A/Ve [1/m]", "0,62", TLage::Rechts},
-        {{4}, "HT' f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
+        {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che A_N [m\xC2\xB2]", "187", TLage::Rechts},
+        {{4}, "Kompaktheit A/V_e [1/m]", "0,62", TLage::Rechts},
+        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
         {{4}, "Bodenplatte / Kellerdecke: Fl\xC3\xA4" "che [m\xC2\xB2]", "160", TLage::Rechts},
         {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2" "a)]", "4,1", TLage::Rechts},
         {{4}, "Warmwasser: Baujahr", "1990", TLage::Rechts},
     };
     // The key figures: the state, then variant 1, then variant 2, left to right on the row.
     const std::pair<const char*, const char*> kennwerte[] = {
-        {"spez. Endenergiebedarf QE [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
+        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
         {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2K)]", "0,50 0,20 0,50"},
         {"Heizung: System", "Standardkessel Brennwert-Kessel Brennwert-Kessel"},
         {"Heizung: Energietr\xC3\xA4ger", "Heiz\xC3\xB6l EL Erdgas Erdgas"},

@@ -7,6 +7,8 @@
 
 #include "dienste/TVexaCommons.h"
 #include "druck/PdfKit.h"
+#include "vorlagen/Layouttext.h"
+#include "vorlagen/TLayoutBauer.h"
 
 #include "owl/TModalHandler.h"
 
@@ -15,6 +17,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +202,93 @@ TEST_F(TVorlage, AFilledFirstCertificatePage)
     EXPECT_EQ(std::system(befehl.c_str()), 0);
     EXPECT_TRUE(fs::exists(bild + ".png"));
     fs::remove(pdf);
+}
+
+} // namespace
+
+namespace {
+
+// A layout text's markup: "_{...}" an index, nothing else; an underscore or a brace alone
+// stays a letter, an index left open, empty or nested is refused.
+TEST(Layouttext, IndicesAndWhatStaysText)
+{
+    struct TFall
+    {
+        const char* text;
+        std::vector<std::pair<std::string, bool>> stuecke; // empty with ok false: refused
+        bool ok = true;
+    } const faelle[] = {
+        {"Geb\xC3\xA4udenutzfl\xC3\xA4" "che (A_{N})", {{"Geb\xE4udenutzfl\xE4" "che (A", false}, {"N", true}, {")", false}}},
+        {"H'_{T} Ist-Wert", {{"H'", false}, {"T", true}, {" Ist-Wert", false}}},
+        {"Q_{P,ref}", {{"Q", false}, {"P,ref", true}}},
+        {"template_20_ohneQS.layout {Seite} A_N", {{"template_20_ohneQS.layout {Seite} A_N", false}}},
+        {"", {}},
+        {"A_{N", {}, false},
+        {"A_{}", {}, false},
+        {"A_{a_{b}}", {}, false},
+    };
+    for (const TFall& f : faelle) {
+        const auto s = layouttext::Stuecke(f.text);
+        ASSERT_EQ(s.has_value(), f.ok) << f.text;
+        if (!s) continue;
+        std::vector<std::pair<std::string, bool>> ist;
+        for (const auto& t : *s) ist.emplace_back(t.Text, t.Index);
+        EXPECT_EQ(ist, f.stuecke) << f.text;
+    }
+}
+
+// Every symbol the templates print stands with its index lowered and smaller, as the sheets
+// set them, and no symbol is left in plain letters: the words pdftotext reads, an index being
+// the word that follows its letter without a gap, lower down.
+TEST(Layouttext, TheTemplatesSymbolsWithTheirIndices)
+{
+    const std::map<std::string, std::multiset<std::string>> erwartet{
+        {"template_20_ohneQS.t4d", {"(A_N", "(A_N", "(A_N", "H'_T", "H'_T"}},
+        {"template_20_mitQS.t4d",
+         {"(A_N", "(A_N", "(A_N", "H'_T", "H'_T", "A_N", "V_i", "V_e", "A/V_e", "Q_P", "Q_P", "Q_P", "H'_T", "H'_T",
+          "H'_T", "Q_E", "Q_h", "e_P", "f_P", "f_P"}},
+        {"template_NWG.t4d", {"H'_T"}}};
+    const std::set<std::string> klartext{"A_N", "AN", "(AN)", "H'T", "HT'", "HT", "QP", "QE", "Qh", "eP", "fP", "Ve", "Vi", "A/Ve"};
+    for (const auto& [vorlage, symbole] : erwartet) {
+        std::multiset<std::string> gefunden;
+        for (const auto& seite : certprint_test::Seitenwoerter(Vorlagen() + vorlage))
+            for (size_t i = 0; i < seite.size(); ++i) {
+                const certprint_test::TWort& w = seite[i];
+                EXPECT_FALSE(klartext.count(w.Text)) << vorlage << ": " << w.Text;
+                if (i == 0) continue;
+                const certprint_test::TWort& v = seite[i - 1];
+                if (std::abs(w.X0 - v.X1) > 0.3 || w.Y1 - v.Y1 < 0.5) continue;
+                gefunden.insert(v.Text + "_" + w.Text);
+                // A fifth of the text's size lower, six sevenths of its height [pt].
+                EXPECT_GT(w.Y1 - v.Y1, 1.2) << vorlage << ": " << v.Text << w.Text;
+                EXPECT_LT(w.Y1 - w.Y0, 0.9 * (v.Y1 - v.Y0)) << vorlage << ": " << v.Text << w.Text;
+            }
+        EXPECT_EQ(gefunden, symbole) << vorlage;
+    }
+}
+
+// A layout line the builder cannot take stops it with its file and line: a number off the
+// page or out of its range, an index left open, a file to take in from another folder or one
+// being read.
+TEST(Layouttext, LinesOutOfRangeAreRefusedWithTheirLine)
+{
+    const fs::path datei = fs::temp_directory_path() / "certprint_layout_fehler.layout";
+    for (const char* zeile : {"text 20 300 9 | unten", "text 20 30 0 | klein", "text 20 30 400 | gross",
+                              "linie 0 0 211 0", "linie 0 0 10 0 50", "rahmen 200 10 20 10", "rahmen 20 10 0 10",
+                              "flaeche 20 10 10 10 2", "kreuz k 208 10", "kreuz k 20 10 500",
+                              "farbskala 20 10 100 5 1e12", "bild b 20 10 10 -1", "feld f -1 10",
+                              "wert w 1e308 0", "text 20 30 9 | A_{N", "einfuegen ../fremd.layout",
+                              "einfuegen certprint_layout_fehler.layout"}) {
+        std::ofstream(datei, std::ios::binary) << "seite\n" << zeile << "\n";
+        TLayoutBauer b;
+        try {
+            b.Lesen(datei.string());
+            ADD_FAILURE() << zeile << " taken";
+        } catch (const TLayoutFehler& f) {
+            EXPECT_NE(f.Text.find(datei.string() + ":2: "), std::string::npos) << zeile << ": " << f.Text;
+        }
+    }
+    fs::remove(datei);
 }
 
 } // namespace

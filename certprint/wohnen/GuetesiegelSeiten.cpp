@@ -137,33 +137,138 @@ bool TForm1WG::AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, 
     return true;
 }
 
-void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert,
-                                    bool links, bool beschriftungZuerst, bool schwarz, const std::string& beschriftung)
+TForm1WG::TWertpfeil TForm1WG::PDFWertPfeilSetzen(TPdfKit& pdf, const std::string& basis, const std::string& bild,
+                                                  double wert)
 {
     TVexaCommons& v = VexaCommons();
+    TWertpfeil p;
+    p.Bild = bild;
+    p.Wert = wert;
     double anteil = wert / 400;
     if (anteil > 1.0) anteil = 1.104;
-    double x0, y0, laenge, massstab;
-    v.PDFGetCoor(basis + "_Start", x0, y0);
-    v.PDFGetCoor(basis + "_Laenge", laenge, massstab);
-    const double x = laenge * anteil + x0 - 2.8;
-    AddMaskedImage(pdf, Programmordner + bild, x, y0, massstab);
-    const std::string text = FormatFloat("####0", wert);
+    v.PDFGetCoor(basis + "_Start", p.SkalaX, p.Y0);
+    v.PDFGetCoor(basis + "_Laenge", p.SkalaLaenge, p.Massstab);
+    p.X = p.SkalaLaenge * anteil + p.SkalaX - 2.8;
+    if (pdf.AddImageFromFile((Programmordner + bild).c_str()) != 0) {
+        const double mm = p.Massstab * 25.4 / 72; // a pixel of the picture [mm]
+        p.Breite = pdf.ImageWidth() * mm;
+        p.Hoehe = pdf.ImageHeight() * mm;
+    }
+    return p;
+}
+
+void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const TWertpfeil& p, bool links, double zeile,
+                                    bool beschriftungZuerst, bool schwarz, const std::string& beschriftung)
+{
+    AddMaskedImage(pdf, Programmordner + p.Bild, p.X, p.Y0, p.Massstab);
     pdf.SelectFont(PdfSchrift);
     pdf.SetTextSize(8.2);
     const double h = pdf.GetTextHeight();
-    // Texts left of an arrow near the scale's start would run out of its box: they go right.
-    if (links && x - 1.0 - std::max(pdf.GetTextWidth(beschriftung.c_str()), pdf.GetTextWidth(text.c_str())) < x0)
-        links = false;
-    const double tx = links ? x - 1.0 : x + 1.0 + 5.6;
+    const double tx = links ? p.X - 1.0 : p.X + 1.0 + 5.6;
     pdf.SetTextAlign(links ? 2 : 0);
-    const double by = beschriftungZuerst ? y0 + 2.6 : y0 + 9.0;
-    const double wy = beschriftungZuerst ? by - h : by + h;
     if (!schwarz) pdf.SetFillColor(0.55, 0.55, 0.55);
-    pdf.DrawText(tx, by, beschriftung.c_str());
-    pdf.DrawText(tx, wy, text.c_str());
+    pdf.DrawText(tx, zeile, beschriftung.c_str());
+    pdf.DrawText(tx, beschriftungZuerst ? zeile - h : zeile + h, FormatFloat("####0", p.Wert).c_str());
     pdf.SetFillColor(0, 0, 0);
     pdf.SetTextAlign(0);
+}
+
+namespace {
+
+// The rows of an arrow's texts: beside it, the caption 2,6 mm under an arrow's top that points
+// down to the bar (the value a line above) or 9 mm under the top of one pointing up (the value
+// a line below); or a line further from the bar: above an arrow pointing down, the caption's
+// descenders clear of its top, or a line lower under one pointing up.
+double Beschriftungszeile(double y0, double h, bool nachUnten, bool weiter)
+{
+    if (nachUnten) return weiter ? y0 - UnterlaengeJeZeile * h - 0.1 : y0 + 2.6;
+    return weiter ? y0 + 9.0 + h : y0 + 9.0;
+}
+
+bool PfeilkaestenUeberlappen(const TFeldkasten& a, const TFeldkasten& b)
+{
+    return std::min(a.Rechts, b.Rechts) > std::max(a.Links, b.Links) && std::min(a.Unten, b.Unten) > std::max(a.Oben, b.Oben);
+}
+
+} // namespace
+
+void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert,
+                                    bool links, bool beschriftungZuerst, bool schwarz, const std::string& beschriftung)
+{
+    const TWertpfeil p = PDFWertPfeilSetzen(pdf, basis, bild, wert);
+    pdf.SelectFont(PdfSchrift);
+    pdf.SetTextSize(8.2);
+    const double w = std::max(pdf.GetTextWidth(beschriftung.c_str()), pdf.GetTextWidth(FormatFloat("####0", wert).c_str()));
+    // Texts left of an arrow near the scale's start would run out of its box: they go right.
+    if (links && p.X - 1.0 - w < p.SkalaX) links = false;
+    PDFWertPfeilZeichnen(pdf, p, links, Beschriftungszeile(p.Y0, pdf.GetTextHeight(), beschriftungZuerst, false),
+                         beschriftungZuerst, schwarz, beschriftung);
+}
+
+void TForm1WG::PDFWertSkalaZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& grau,
+                                    const std::string& schwarz, double ist, const double* wert,
+                                    const std::string& variante, bool nachUnten)
+{
+    // Both arrows are placed first, so that the texts of each keep clear of the other.
+    const TWertpfeil a = PDFWertPfeilSetzen(pdf, basis + "_Ist", grau, ist);
+    const TWertpfeil b = wert ? PDFWertPfeilSetzen(pdf, basis + "_Soll", schwarz, *wert) : TWertpfeil{};
+    pdf.SelectFont(PdfSchrift);
+    pdf.SetTextSize(8.2);
+    const double h = pdf.GetTextHeight();
+    const auto breite = [&](const TWertpfeil& p, const std::string& t) {
+        return std::max(pdf.GetTextWidth(t.c_str()), pdf.GetTextWidth(FormatFloat("####0", p.Wert).c_str()));
+    };
+    const double wa = breite(a, "Ist-Wert"), wb = wert ? breite(b, variante) : 0;
+    struct TLage
+    {
+        bool Links, Weiter;
+    };
+    const auto kasten = [&](const TWertpfeil& p, double w, const TLage& l) {
+        const double tx = l.Links ? p.X - 1.0 - w : p.X + 1.0 + 5.6;
+        const double zeile = Beschriftungszeile(p.Y0, h, nachUnten, l.Weiter);
+        const double oben = nachUnten ? zeile - h : zeile, unten = nachUnten ? zeile : zeile + h;
+        return TFeldkasten{tx, oben - OberlaengeJeZeile * h, tx + w, unten + UnterlaengeJeZeile * h};
+    };
+    const auto pfeil = [](const TWertpfeil& p) { return TFeldkasten{p.X, p.Y0, p.X + p.Breite, p.Y0 + p.Hoehe}; };
+    // The scale's box: its texts from 2 mm left of the scale's start to 4 mm right of its end.
+    const double vonX = a.SkalaX - 2 - 0.05, bisX = a.SkalaX + a.SkalaLaenge + 4 + 0.05;
+    const auto imKasten = [&](const TFeldkasten& k) { return k.Links >= vonX && k.Rechts <= bisX; };
+    // Each arrow's places in their order: its outer side, the inner one, then the same a line
+    // further from the bar.
+    const bool istLinks = wert && a.X < b.X;
+    const auto lagen = [](bool links) {
+        return std::vector<TLage>{{links, false}, {!links, false}, {links, true}, {!links, true}};
+    };
+    TLage la{false, false}, lb{true, false};
+    bool gefunden = false;
+    const std::vector<TLage> lagenA = lagen(istLinks), lagenB = lagen(!istLinks);
+    // The pair of places whose ranks add up to the least, the existing state's first.
+    for (size_t summe = 0; summe <= 6 && !gefunden; ++summe)
+        for (size_t i = 0; i < lagenA.size() && !gefunden; ++i) {
+            if (summe < i || summe - i >= (wert ? lagenB.size() : 1)) continue;
+            const TFeldkasten ka = kasten(a, wa, lagenA[i]);
+            if (!imKasten(ka)) continue;
+            if (!wert) {
+                la = lagenA[i];
+                gefunden = true;
+                break;
+            }
+            const TLage& l = lagenB[summe - i];
+            const TFeldkasten kb = kasten(b, wb, l);
+            if (!imKasten(kb) || PfeilkaestenUeberlappen(ka, kb) || PfeilkaestenUeberlappen(ka, pfeil(b)) || PfeilkaestenUeberlappen(kb, pfeil(a))) continue;
+            la = lagenA[i], lb = l;
+            gefunden = true;
+        }
+    if (!gefunden) {
+        // No place keeps clear: each arrow's texts where it alone would have them.
+        la = {a.X + 1.0 + 5.6 + wa > bisX, false};
+        lb = {b.X - 1.0 - wb >= vonX, false};
+    }
+    PDFWertPfeilZeichnen(pdf, a, la.Links, Beschriftungszeile(a.Y0, h, nachUnten, la.Weiter), nachUnten, false,
+                         "Ist-Wert");
+    if (wert)
+        PDFWertPfeilZeichnen(pdf, b, lb.Links, Beschriftungszeile(b.Y0, h, nachUnten, lb.Weiter), nachUnten, true,
+                             variante);
 }
 
 void TForm1WG::GueteSiegelZeichnen(TPdfKit& pdf)
@@ -492,13 +597,10 @@ void TForm1WG::QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const
     const double e = MyStrToFloat(endenergie), p = MyStrToFloat(primaerenergie);
     s.Rechts("Endenergie_Einsparung", eGegeben ? FormatFloat("##0", qe > 0 ? (1 - e / qe) * 100 : 0) + " %" : "-");
     s.Rechts("Primaerenergie_Einsparung", pGegeben ? FormatFloat("##0", qp > 0 ? (1 - p / qp) * 100 : 0) + " %" : "-");
-    PDFWertPfeilZeichnen(pdf, "Pfeil_End_Ist", "Vorlagen/PfeilGrauDick.png", qe, false, true, false, "Ist-Wert");
-    if (eGegeben) PDFWertPfeilZeichnen(pdf, "Pfeil_End_Soll", "Vorlagen/PfeilSchwarz.png", e, true, true, true, variante);
-    PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Ist", "Vorlagen/PfeilGrauDickNachOben.png", qp, false, false, false,
-                         "Ist-Wert");
-    if (pGegeben)
-        PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Soll", "Vorlagen/PfeilSchwarzNachOben.png", p, true, false, true,
-                             variante);
+    PDFWertSkalaZeichnen(pdf, "Pfeil_End", "Vorlagen/PfeilGrauDick.png", "Vorlagen/PfeilSchwarz.png", qe,
+                         eGegeben ? &e : nullptr, variante, true);
+    PDFWertSkalaZeichnen(pdf, "Pfeil_Primaer", "Vorlagen/PfeilGrauDickNachOben.png", "Vorlagen/PfeilSchwarzNachOben.png",
+                         qp, pGegeben ? &p : nullptr, variante, false);
 }
 
 } // namespace certprint

@@ -42,6 +42,7 @@ class TIniFile;
 class TOptions1;
 class TForm1WG;
 class TPdfKit;
+struct TFeldkasten;
 
 // The surface of the form below the tool bar: the pages and their controls, built from a
 // template made in code. It hands every notification of its controls to the form.
@@ -269,8 +270,29 @@ public:
     // The seal pages' rating pictures of the program folder: the first that cannot be read
     // (empty: all can).
     std::string FehlendesBewertungsbild() const;
+    // A value arrow's place on its scale (its points looked up in the coordinate file's order)
+    // and its picture's box [mm].
+    struct TWertpfeil
+    {
+        std::string Bild;
+        double Wert = 0, X = 0, Y0 = 0, Massstab = 0, SkalaX = 0, SkalaLaenge = 0;
+        double Breite = 5.6, Hoehe = 6; // [mm]
+    };
+    TWertpfeil PDFWertPfeilSetzen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert);
+    // The arrow with its value and caption beside it, left of it (links) or right, the caption's
+    // baseline at `zeile` [mm] and the value a line above it (beschriftungZuerst) or below.
+    void PDFWertPfeilZeichnen(TPdfKit& pdf, const TWertpfeil& pfeil, bool links, double zeile, bool beschriftungZuerst,
+                              bool schwarz, const std::string& beschriftung);
+    // One arrow, its texts left of it (links) unless they would run out of the scale's box.
     void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert, bool links,
                               bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
+    // A scale's arrow of the existing state (grey) and, with `wert`, the variant's (black),
+    // pointing down to the bar or up to it: the texts of each beside it, in the scale's box and
+    // clear of the other arrow and its texts, the left arrow's to its left and the right one's to
+    // its right where they fit, else on the inner side or a line further from the bar.
+    void PDFWertSkalaZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& grau,
+                              const std::string& schwarz, double ist, const double* wert, const std::string& variante,
+                              bool nachUnten);
     void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
                               const std::string& var1, const std::string& var2, const std::string& muster);
     void QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const std::string& kurz,

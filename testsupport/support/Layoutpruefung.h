@@ -22,13 +22,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace layout {
 
-enum class TBefundArt { Abgeschnitten, UeberZelle, UeberText, UeberLinie, UeberRahmen };
+enum class TBefundArt { Abgeschnitten, UeberZelle, UeberText, UeberLinie, UeberRahmen, AmStrich, AusDerSpalte };
 
 struct TKasten {
     double l = 0, t = 0, r = 0, b = 0; // [device units]
@@ -51,6 +52,8 @@ struct TBefund {
         case TBefundArt::UeberText: return t + " over \"" + Mit + "\"" + box;
         case TBefundArt::UeberLinie: return t + " crossed by the line " + Mit + box;
         case TBefundArt::UeberRahmen: return (Text.empty() ? Mit : t) + " past the frame" + box;
+        case TBefundArt::AmStrich: return t + " touches the rule " + Mit + box;
+        case TBefundArt::AusDerSpalte: return t + " not on its column's right edge " + Mit + box;
         }
         return t;
     }
@@ -304,6 +307,70 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
                 continue;
             befunde.push_back({TBefundArt::UeberText, a.Utf8, b.Utf8, texte[i].K.Tinte});
         }
+    return befunde;
+}
+
+// The checks of a table's cells, beyond Pruefen: each text that comes closer to a vertical rule
+// beside it than a quarter of its font's height (its ink from the first to the last visible
+// character, from the rule's edge, the rule running along its letters' height), and each figure
+// with decimals (digits with their comma, points and sign) whose right end differs by more than
+// a unit and less than its font's height from that of most such figures between the same two
+// vertical rules (a column's figures right-aligned on one edge).
+inline std::vector<TBefund> Zellenbefunde(const std::vector<gdi::TRecord>& records)
+{
+    using namespace detail;
+    struct TSenkrecht {
+        TStrecke S;
+        double Halb; // half the pen's width [device units]
+    };
+    std::vector<TSenkrecht> senkrecht;
+    for (const gdi::TRecord& r : records)
+        for (const TStrecke& l : Strecken(r))
+            if (std::abs(l.ax - l.bx) < 0.5)
+                senkrecht.push_back({l, r.State.Pen.GetWidth() * std::abs(r.State.Mapping.ScaleX()) / 2});
+    struct TZahl {
+        std::string Text;
+        TKasten Tinte;
+        double Em; // the font's height [device units]
+    };
+    std::map<std::pair<double, double>, std::vector<TZahl>> spalten;
+    std::vector<TBefund> befunde;
+    for (const gdi::TRecord& r : records) {
+        if (r.Prim.Kind != gdi::TKind::Text || r.State.Font.GetLogFont().lfEscapement != 0) continue;
+        const auto k = Kaesten(r);
+        if (!k) continue;
+        const TKasten& t = k->Tinte;
+        const TEXTMETRIC& tm = r.State.Font.Metrics().Metrics();
+        const double em = (tm.tmHeight - tm.tmInternalLeading) * std::abs(r.State.Mapping.ScaleX());
+        const double abstand = 0.25 * em;
+        double links = -1e300, rechts = 1e300;
+        for (const auto& [l, halb] : senkrecht) {
+            if (std::max(l.ay, l.by) <= k->Buchstaben.t || std::min(l.ay, l.by) >= k->Buchstaben.b) continue;
+            if (l.ax <= t.l) links = std::max(links, l.ax);
+            if (l.ax >= t.r) rechts = std::min(rechts, l.ax);
+            // From the rule's edge.
+            if ((l.ax <= t.l && t.l - l.ax - halb < abstand) || (l.ax >= t.r && l.ax - t.r - halb < abstand)) {
+                befunde.push_back({TBefundArt::AmStrich, r.Prim.Text.Utf8, Punkte({l.ax, l.ay, l.bx, l.by}), t});
+                break;
+            }
+        }
+        const std::string& u = r.Prim.Text.Utf8;
+        const size_t a = u.find_first_not_of(' '), e = u.find_last_not_of(' ');
+        if (a == std::string::npos || links < -1e299 || rechts > 1e299) continue;
+        const std::string z = u.substr(a, e - a + 1);
+        if (z.find(',') == std::string::npos || z.find_first_not_of("0123456789,.-+") != std::string::npos) continue;
+        spalten[{links, rechts}].push_back({u, t, em});
+    }
+    for (const auto& [rand, zahlen] : spalten) {
+        // The edge most of them end on.
+        std::map<long, int> enden;
+        for (const TZahl& z : zahlen) ++enden[std::lround(z.Tinte.r)];
+        const long kante = std::max_element(enden.begin(), enden.end(), [](const auto& x, const auto& y) { return x.second < y.second; })->first;
+        // A figure an em or more off that edge stands in a place of its own (a box's lines).
+        for (const TZahl& z : zahlen)
+            if (std::abs(z.Tinte.r - kante) > 1 && std::abs(z.Tinte.r - kante) < z.Em)
+                befunde.push_back({TBefundArt::AusDerSpalte, z.Text, zahltext::Format("%ld", kante), z.Tinte});
+    }
     return befunde;
 }
 

@@ -438,7 +438,8 @@ void TWaermeBedarfsAusweisWindow::BeruecksichtigteMerkmaleZeichnen(TText& t, TDC
     Rahmen(t, dc, b2);
     if (Sichtbar(t)) t.IndexMitSymbolAlsBasis(dc, b2.left + LH, b2.top + LH / 2, "h", "W", 1);
     dc.SelectObject(Normal());
-    Aus(t, dc, m.Wd - LH, b2.top + LH / 2, "%");
+    // The unit clear of the box's right rule.
+    Aus(t, dc, b2.right - LH / 2 - dc.GetTextExtent("%").cx, b2.top + LH / 2, "%");
     const int z2 = b1.bottom + LH;
     const bool buero = v && v->Gebaeudetyp == 0 && v->Nutzung == 1;
     punkt(l1, r1, z2, B,

@@ -25,7 +25,9 @@ namespace {
 
 constexpr unsigned EinzeiligRechts = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
 constexpr unsigned EinzeiligLinks = DT_SINGLELINE | DT_VCENTER;
-constexpr unsigned EinzeiligMitte = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+// What a label keeps to the rule on its right [logical units]: a third of a line.
+int Zellrand(const TMasse& m) { return m.LH / 3; }
 
 std::string Name(const char* n, size_t groesse) { return "  " + std::string(n, strnlen(n, groesse)); }
 std::string Wert(const char* format, double x) { return QVR_format(format, x, "  "); }
@@ -186,26 +188,29 @@ void TWaermeBedarfsAusweisWindow::FlaechentabelleKopfZeichnen(TText& t, TDC& dc)
     Schreiben(t, dc, "\n\n\n\n Lfd. \n Nr.", spalte(1, B), DT_CENTER);
     Schreiben(t, dc, W("\n\n\n\n Teilfläche"), spalte(2, B), DT_CENTER);
     Schreiben(t, dc, W("\n\n Benennung/ \n Orientierung \n der Teilflächen"), spalte(3, B), DT_CENTER);
+    // A word and its symbol centred in the column, clear of its rules.
     const auto symbol = [&](size_t c, int y, const char* text, const char* basis) {
         const std::string w = W(text);
-        Aus(t, dc, s.Links[c], y, w);
-        if (Sichtbar(t)) t.Index(dc, s.Links[c] + dc.GetTextExtent(w.c_str()).cx, y, basis, "i", 0);
+        const int b = dc.GetTextExtent(w.c_str()).cx;
+        const int x = s.Links[c] + std::max(0, (s.Breite[c] - b - IndexBreite(dc, basis, "i")) / 2);
+        Aus(t, dc, x, y, w);
+        if (Sichtbar(t)) t.Index(dc, x + b, y, basis, "i", 0);
         dc.SelectObject(Normal());
     };
-    symbol(4, T + 4 * LH, "   Fläche ", "A");
+    symbol(4, T + 4 * LH, "Fläche ", "A");
     const int k = dc.GetTextExtent("[").cx;
     t.LocalRectZeile2(dc, TRect(s.Links[4] + LH, T + 8 * LH, s.Links[4] + LH + 2 * k, T + 9 * LH), "[", "  m", "2",
                       "]");
     Schreiben(t, dc, W("\n\n Wärme- \n durch- \n gangsko- \n"), spalte(5, T + 5 * LH), DT_CENTER);
-    symbol(5, T + 5 * LH, "    effizient ", "k");
+    symbol(5, T + 5 * LH, "effizient ", "k");
     const int w = static_cast<int>(1.1 * dc.GetTextExtent("[W/(").cx);
     t.LocalRectZeile2(dc, TRect(s.Links[5] + LH / 2, T + 8 * LH, s.Links[5] + LH / 2 + w, T + 9 * LH), "[W/(", "m", "2",
                       "K)]");
     Schreiben(t, dc, "\n\n Gesamt- \n energie- \n durchlass- \n", spalte(6, T + 5 * LH), DT_CENTER);
-    symbol(6, T + 5 * LH, "    grad ", "g");
+    symbol(6, T + 5 * LH, "grad ", "g");
     Schreiben(t, dc, "[-]", TRect(s.Links[6], T + 8 * LH, s.R(6), T + 9 * LH), DT_CENTER);
     Schreiben(t, dc,
-              W("\n\n Faktor zur \n Berück- \n sichtigung \n bauteilspe- \n zif. Tempe- \n raturdiffe- \n renzen 1)"),
+              W("\n Faktor zur \n Berück- \n sichtigung \n bauteil- \n spezif. \n Tempera- \n turdiffe- \n renzen 1)"),
               spalte(7, B), DT_CENTER);
 }
 
@@ -251,18 +256,22 @@ void TWaermeBedarfsAusweisWindow::TeilflaecheZeichnen(TText& t, TDC& dc, int n, 
     }
     dc.SelectObject(Normal());
     Index(t, dc, r.left + m.LH, r.top, "A", g.Index, 0);
-    const TRect label(r.left + 3 * m.LH, r.top, r.right, r.top + (gruppe == 0 ? 1 : 2) * m.LH);
+    // The label keeps its margin to the cell's right rule, in a smaller size where it must.
+    const TRect label(r.left + 3 * m.LH, r.top, r.right - Zellrand(m), r.top + (gruppe == 0 ? 1 : 2) * m.LH);
     SchriftFuer(dc, W(g.Text), label.Width());
     Schreiben(t, dc, W(g.Text), label);
     if (gruppe >= 1 && gruppe <= 4) {
+        // The part's factor in the rows' font, on the column's right edge as the rows' figures.
         const TRect& c7 = t.Zellen[1][7];
-        Schreiben(t, dc, Festzahl(g.Faktor), TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_CENTER);
+        dc.SelectObject(Normal());
+        Schreiben(t, dc, Festzahl(g.Faktor) + "  ", TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_RIGHT);
     }
     if (gruppe >= FensterCode) {
-        // On the first line of the part, beside ": Fenster", clear of the label's second line.
+        // On the first line of the part, beside ": Fenster", clear of the label's second line
+        // and a quarter line under the part's top rule.
         const TRect& z = t.Zellen[1][2];
         dc.SelectObject(Fett());
-        Schreiben(t, dc, W(g.Richtung), TRect(z.left, z.top, z.right, z.top + m.LH), EinzeiligRechts);
+        Schreiben(t, dc, W(g.Richtung), TRect(z.left, z.top + m.LH / 4, z.right, z.top + m.LH + m.LH / 4), EinzeiligRechts);
     }
 }
 
@@ -272,12 +281,12 @@ void TWaermeBedarfsAusweisWindow::BauteilzeileZeichnen(TText& t, TDC& dc, TPBaut
     dc.SelectObject(Normal());
     ++t.Laufnummern[0];
     const auto zelle = [&](int c) { return t.Zellen[r][c]; };
-    Schreiben(t, dc, zahltext::Format("%u%s", static_cast<unsigned>(t.Laufnummern[0]), " "), zelle(1), EinzeiligRechts);
+    Schreiben(t, dc, zahltext::Format("%u%s", static_cast<unsigned>(t.Laufnummern[0]), "  "), zelle(1), EinzeiligRechts);
     Schreiben(t, dc, Name(p.Name, sizeof p.Name), zelle(3), EinzeiligLinks);
     Schreiben(t, dc, Wert("%3.2lf%s", p.NettoFlaeche), zelle(4), EinzeiligRechts);
     Schreiben(t, dc, Wert("%3.2lf%s", p.RBauteil ? p.RBauteil->k_Wert : 0.0), zelle(5), EinzeiligRechts);
     if (Bauteilgruppe(p, TTabelle::Flaechen) == 0)
-        Schreiben(t, dc, Wert("%2.2lf%s", p.PBZusatz2), zelle(7), EinzeiligMitte);
+        Schreiben(t, dc, Wert("%2.2lf%s", p.PBZusatz2), zelle(7), EinzeiligRechts);
 }
 
 void TWaermeBedarfsAusweisWindow::FensterzeileZeichnen(TText& t, TDC& dc, TPFenster& f, int r)
@@ -286,13 +295,13 @@ void TWaermeBedarfsAusweisWindow::FensterzeileZeichnen(TText& t, TDC& dc, TPFens
     dc.SelectObject(Normal());
     ++t.Laufnummern[0];
     const auto zelle = [&](int c) { return t.Zellen[r][c]; };
-    Schreiben(t, dc, zahltext::Format("%u%s", static_cast<unsigned>(t.Laufnummern[0]), " "), zelle(1), EinzeiligRechts);
+    Schreiben(t, dc, zahltext::Format("%u%s", static_cast<unsigned>(t.Laufnummern[0]), "  "), zelle(1), EinzeiligRechts);
     Schreiben(t, dc, Name(f.Name, sizeof f.Name), zelle(3), EinzeiligLinks);
     Schreiben(t, dc, Wert("%3.2lf%s", Fensterflaeche(f)), zelle(4), EinzeiligRechts);
     Schreiben(t, dc, Wert("%3.2lf%s", FensterUWert(f)), zelle(5), EinzeiligRechts);
     Schreiben(t, dc, Wert("%3.2lf%s", f.RFenster ? f.RFenster->Verglasung.g : 0.0), zelle(6), EinzeiligRechts);
     // Windows face outside air: no reduction of the temperature difference.
-    Schreiben(t, dc, Wert("%3.2lf%s", 1.0), zelle(7), EinzeiligMitte);
+    Schreiben(t, dc, Wert("%3.2lf%s", 1.0), zelle(7), EinzeiligRechts);
 }
 
 // --- the simplified proof ---
@@ -572,7 +581,8 @@ void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& d
     dc.SelectObject(Normal());
     Index(t, dc, s.Links[2] + 4 * LH, T + 3 * LH, "k", "m,Feq", 0);
     dc.SelectObject(Fett());
-    Schreiben(t, dc, "\n\n 0,7", TRect(s.Links[3], T, s.R(3), B), DT_CENTER);
+    // The maximum with the decimals of the column's others.
+    Schreiben(t, dc, "\n\n" + Festzahl("0.70"), TRect(s.Links[3], T, s.R(3), B), DT_CENTER);
     dc.SelectObject(Normal());
     Schreiben(t, dc, std::string("\n\n") + NichtBerechnet, TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
     // The table's one note why its equivalent values are not computed, on a line of its own.
@@ -648,7 +658,7 @@ void TWaermeBedarfsAusweisWindow::TabellenkopfNiedrigZeichnen(TText& t, TDC& dc)
     symbol(3, "    koeffizient ", "k");
     Einheit(t, dc, s.Links[3] + 3 * u, yEinheit);
     const std::string faktor = W("\n Faktor zur Berücksich- \n tigung bauteilspezifischer \n Temperaturdifferenzen  ");
-    SchriftFuer(dc, faktor, s.Breite[4]);
+    SchriftFuer(dc, faktor, s.Breite[4] - 2 * Zellrand(TMasse(t)));
     Schreiben(t, dc, faktor, TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
 }
 
@@ -692,16 +702,17 @@ void TWaermeBedarfsAusweisWindow::GruppenbezeichnungNiedrigZeichnen(TText& t, TD
     Index(t, dc, c.left + m.LH, c.top, "A", g.Index, 0);
     dc.SelectObject(Normal());
     const int rechts = gruppe == 2 || gruppe >= FensterCode ? s.R(2) : s.R(1);
-    const TRect label(c.left + 3 * m.LH, c.top, rechts, c.top + (gruppe == 0 ? 1 : 2) * m.LH);
+    const TRect label(c.left + 3 * m.LH, c.top, rechts - Zellrand(m), c.top + (gruppe == 0 ? 1 : 2) * m.LH);
     SchriftFuer(dc, W(g.Text), label.Width());
     Schreiben(t, dc, W(g.Text), label);
     if (g.Faktor) {
         dc.SelectObject(Fett());
-        Schreiben(t, dc, Festzahl(g.Faktor), TRect(s.Links[4], c.top + m.LH / 2, s.R(4), c.bottom), DT_CENTER);
+        Schreiben(t, dc, Festzahl(g.Faktor) + "  ", TRect(s.Links[4], c.top + m.LH / 2, s.R(4), c.bottom), DT_RIGHT);
     }
     if (gruppe >= FensterCode) {
+        const TRect& z = t.Zellen[1][1];
         dc.SelectObject(Fett());
-        Schreiben(t, dc, W(g.Richtung), t.Zellen[1][1], DT_RIGHT);
+        Schreiben(t, dc, W(g.Richtung), TRect(z.left, z.top + m.LH / 4, z.right, z.bottom), DT_RIGHT);
     }
 }
 
@@ -712,7 +723,7 @@ void TWaermeBedarfsAusweisWindow::BauteilzeileNiedrigZeichnen(TText& t, TDC& dc,
     SchreibenImmer(t, dc, Wert("%3.2lf%s", p.NettoFlaeche), t.Zellen[r][2], EinzeiligRechts);
     SchreibenImmer(t, dc, Wert("%3.2lf%s", p.RBauteil ? p.RBauteil->k_Wert : 0.0), t.Zellen[r][3], EinzeiligRechts);
     if (const int k = Bauteilgruppe(p, TTabelle::Flaechen); k == 0 || k == 2)
-        SchreibenImmer(t, dc, Wert("%2.2lf%s", p.PBZusatz2), t.Zellen[r][4], EinzeiligMitte);
+        SchreibenImmer(t, dc, Wert("%2.2lf%s", p.PBZusatz2), t.Zellen[r][4], EinzeiligRechts);
 }
 
 void TWaermeBedarfsAusweisWindow::FensterzeileNiedrigZeichnen(TText& t, TDC& dc, TPFenster& f, int r)

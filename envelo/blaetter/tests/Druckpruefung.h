@@ -24,10 +24,11 @@ namespace druckpruefung {
 
 // The window's pages as they stand (their page count set by a paint or a page break before);
 // `bereich` the printable area in the window's layout units, none for the whole paper (the
-// certificate's band); the texts of each page, one per line, into `seitentexte` when given.
+// certificate's band); the texts of each page, one per line, into `seitentexte` when given;
+// with `zellen` the table cells' checks as well (layout::Zellenbefunde).
 inline std::vector<std::string> Befunde(bauphysMDIChild& w, const std::string& name, bool ausweis,
                                         const std::optional<TRect>& bereich,
-                                        std::vector<std::string>* seitentexte = nullptr)
+                                        std::vector<std::string>* seitentexte = nullptr, bool zellen = false)
 {
     std::vector<std::string> b;
     TText& t = *w.Text;
@@ -59,7 +60,10 @@ inline std::vector<std::string> Befunde(bauphysMDIChild& w, const std::string& n
                 if (x.Prim.Kind == gdi::TKind::Text) texte += x.Prim.Text.Utf8 + "\n";
             seitentexte->push_back(texte);
         }
-        for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, rahmen))
+        std::vector<layout::TBefund> befunde = layout::Pruefen(aufnahme.Kept, rahmen);
+        if (zellen)
+            for (layout::TBefund& f : layout::Zellenbefunde(aufnahme.Kept)) befunde.push_back(std::move(f));
+        for (const layout::TBefund& f : befunde)
             b.push_back(name + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
     }
     if (const char* ablage = std::getenv("LAYOUT_BILDER")) {

@@ -658,7 +658,8 @@ TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsI
             }
             // And as the certificate's printout puts the pages on the paper.
             std::string gedruckt;
-            for (const std::string& f : druckpruefung::Befunde(*w, "old certificate", true, std::nullopt)) gedruckt += f + "\n";
+            for (const std::string& f : druckpruefung::Befunde(*w, "old certificate", true, std::nullopt, nullptr, true))
+                gedruckt += f + "\n";
             EXPECT_EQ(gedruckt, "");
         }
     }
@@ -856,3 +857,30 @@ TEST_F(TWBAusweisTest, ThePrintCommandsAreGreyedWhileThePrinterCannotServe)
 }
 
 } // namespace
+
+// The sample project's certificate in the three procedures as the printout prints it: its
+// windows facing north and its ground slab beside the walls and the ceiling, whose factors
+// 0,80 and 0,50 stand in the column of the walls' 0,00 and the windows' 1,00. No text touches
+// the vertical rule beside it (the directions, the ground group's label, the running numbers,
+// the heads), and the figures of each column end on one edge.
+TEST_F(TWBAusweisTest, TheSampleProjectsPrintedTablesKeepTheirTextsOffTheRulesAndTheirFiguresInLine)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
+    ASSERT_FALSE(g.Fenster[0].empty()) << "a window facing north";
+    ASSERT_FALSE(g.Bauteile[1].empty()) << "a ceiling";
+    ASSERT_FALSE(g.Bauteile[2].empty()) << "a component in ground contact";
+    for (const auto [normal, vereinfacht] : {std::pair{1, 0}, {1, 1}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "procedure " << normal << vereinfacht);
+        V->NormaleInnentemperatur = static_cast<uint8_t>(normal);
+        V->Bestandsgebaeude = 0;
+        V->VereinfachtesVerfahren = static_cast<uint8_t>(vereinfacht);
+        TRecordingDC mass;
+        Malen(*w, mass); // the page count
+        std::string befunde;
+        const std::string name = "old certificate " + std::to_string(normal) + std::to_string(vereinfacht);
+        for (const std::string& f : druckpruefung::Befunde(*w, name, true, std::nullopt, nullptr, true)) befunde += f + "\n";
+        EXPECT_EQ(befunde, "");
+    }
+}
