@@ -97,7 +97,6 @@ struct TArbeit {
     std::vector<TSchicht*> Feld;                     // the section's boundaries
     std::vector<TSchicht*> Zeiger;                   // an array handed in by a caller
     std::vector<double> Menge, SdMin, SdMax, Grenzen; // per split and layer [kg/m2], [m], [m], [Pa]
-    std::vector<double> Widerstand; // the layers' thermal resistances the U-value counted [m2 K/W]
     std::vector<double> Strom;                       // [kg/(m2 h)]
     std::vector<double> XMin, XMax, VorneMax, HintenMin, AusInnen; // [m], [m], [Pa/m] ...
     std::vector<int> Kette;

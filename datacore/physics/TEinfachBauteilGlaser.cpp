@@ -596,19 +596,12 @@ void TEinfachBauteil::FeuchteBerechnen(const TKlima& klima, double rsi, int tauw
 void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& temperaturen, const TBerechnungsvorgaben& v)
 {
     const TUWertVorgaben& u = v.UWert;
-    if (!v.Alles) {
-        k_wertBerechnen(u);
-        return;
-    }
-    // The temperatures take the layers' resistances the U-value counted; the proof and the
-    // surface condensate share the saturation pressures of the air.
+    k_wertBerechnen(u);
+    if (!v.Alles) return;
+    // The proof and the surface condensate share the saturation pressures of the air.
     TArbeit& w = Arbeit();
-    const auto n = static_cast<size_t>(AnzahlSchichten());
-    if (w.Widerstand.size() < n) w.Widerstand.resize(n);
-    const int bekannt = UWertBerechnen(u, w.Widerstand.data());
     TLuftdruecke luft = Luftdruecke(w, klima, TaupunktNoetig(*this, klima));
-    TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse,
-                          w.Widerstand.data(), bekannt);
+    TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse);
     Oberflaechendruecke(luft, *this, klima);
     Feuchte(w, *this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
     Oberflaechentauwasser(*this, klima, luft.InnenTau, luft.Oberflaeche, luft.Ecke);

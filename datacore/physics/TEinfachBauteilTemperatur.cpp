@@ -25,8 +25,6 @@ struct TStart {
     double qT, qV, tT, tV; // the climate's thaw and evaporation period
     double q[3], v[3];     // the profile's winter, summer light and dark
     bool ausluft;          // the evaporation period's outer side at the outer air's temperature
-    const double* r;       // the first `bekannt` layers' thermal resistances [m2 K/W]
-    unsigned bekannt;
 };
 
 // Each boundary from the one before, with that layer's resistance taken once: the climate's
@@ -72,7 +70,7 @@ template <bool mitKlima, bool mitProfil> void Schichtweise(TEinfachBauteil& eb, 
                 eb.Aussenoberflaeche.Temperatur[1] = tV;
             }
         }
-        r = i < a.bekannt ? a.r[i] : s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda);
+        r = s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda);
         ++i;
     }
 }
@@ -80,7 +78,7 @@ template <bool mitKlima, bool mitProfil> void Schichtweise(TEinfachBauteil& eb, 
 } // namespace
 
 void TemperaturenBerechnen(TEinfachBauteil& eb, const TKlima* klima, const TTemperatur* profil, double u0, double rsi,
-                           double rse, const double* widerstaende, int bekannt)
+                           double rse)
 {
     const double u1 = UOhneRse(u0, rse); // [W/(m2 K)]
     const bool eigen = eb.Eingabeart == 0; // the layers are the section's own
@@ -140,8 +138,7 @@ void TemperaturenBerechnen(TEinfachBauteil& eb, const TKlima* klima, const TTemp
         aussen.Temperatur[1] = ausluft ? k.ThetaAussenVerdunstung + rse * qV : k.ThetaOberflaecheVerdunstung;
     }
 
-    const unsigned mitWiderstand = widerstaende && bekannt > 0 ? static_cast<unsigned>(bekannt) : 0u;
-    const TStart start{qT, qV, tT, tV, {q[0], q[1], q[2]}, {v0, v1, v2}, ausluft, widerstaende, mitWiderstand};
+    const TStart start{qT, qV, tT, tV, {q[0], q[1], q[2]}, {v0, v1, v2}, ausluft};
     if (klima && profil) Schichtweise<true, true>(eb, klima, start);
     else if (klima) Schichtweise<true, false>(eb, klima, start);
     else if (profil) Schichtweise<false, true>(eb, klima, start);

@@ -17,9 +17,7 @@ constexpr double kUGrenze = 100000; // U-value of a section without resistance [
 
 } // namespace
 
-void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v) { UWertElementar(v, nullptr); }
-
-int TEinfachBauteil::UWertElementar(const TUWertVorgaben& v, double* widerstaende)
+void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
 {
     const double rsi = v.Rsi, rse = v.Rse; // [m2 K/W]
     const int rollladen = v.Rollladen;
@@ -28,7 +26,7 @@ int TEinfachBauteil::UWertElementar(const TUWertVorgaben& v, double* widerstaend
     RollladenkastenPruefung = NachweisEntfaellt;
     RMinErfuellt = 1;
     DickeGesamt = 0;
-    if (Eingabeart != 0) return 0;
+    if (Eingabeart != 0) return;
 
     Waermedurchlasswiderstand = 0;
     Flaechenmasse = 0;
@@ -63,7 +61,6 @@ int TEinfachBauteil::UWertElementar(const TUWertVorgaben& v, double* widerstaend
             }
         }
         const double rj = s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda); // [m2 K/W]
-        if (widerstaende) widerstaende[j] = rj;
         if (AbdichtungSchicht <= 0 || j <= AbdichtungSchicht - 1) {
             rT += rj;
             rSumme += rj;
@@ -178,18 +175,18 @@ int TEinfachBauteil::UWertElementar(const TUWertVorgaben& v, double* widerstaend
     k_Wert += DeltaUf2003;
     k_Wert += DeltaUr;
     if (ZusatzKorrektur) k_Wert += DeltaUZusatz;
-    return widerstaende ? j : 0;
 }
 
-void TEinfachBauteil::k_wertBerechnen(const TUWertVorgaben& v) { UWertBerechnen(v, nullptr); }
-
-int TEinfachBauteil::UWertBerechnen(const TUWertVorgaben& v, double* widerstaende)
+void TEinfachBauteil::k_wertBerechnen(const TUWertVorgaben& v)
 {
     DeltaUBelueftet2008 = 0;
     const bool mit2008 = std::any_of(Schichten.begin(), Schichten.end(), [](const TSchicht& s) {
         return s.Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008();
     });
-    if (!mit2008 || Eingabeart != 0) return UWertElementar(v, widerstaende);
+    if (!mit2008 || Eingabeart != 0) {
+        k_wertBerechnen_Elementar(v);
+        return;
+    }
 
     // The slightly ventilated layer lies between its unventilated and its strongly
     // ventilated variant: compute both and interpolate by the opening area.
@@ -217,7 +214,7 @@ int TEinfachBauteil::UWertBerechnen(const TUWertVorgaben& v, double* widerstaend
 
     unbelueftet.k_wertBerechnen_Elementar(v);
     belueftet.k_wertBerechnen_Elementar(v);
-    const int bekannt = UWertElementar(v, widerstaende);
+    k_wertBerechnen_Elementar(v);
 
     const double rT = LineareInterpolation(av, 500.0, 1500.0, unbelueftet.Waermedurchlasswiderstand + v.Rsi + v.Rse,
                                            belueftet.Waermedurchlasswiderstand + v.Rsi + v.Rse); // [m2 K/W]
@@ -225,7 +222,6 @@ int TEinfachBauteil::UWertBerechnen(const TUWertVorgaben& v, double* widerstaend
         DeltaUBelueftet2008 = 1.0 / rT - k_Wert;
         k_Wert = 1.0 / rT;
     }
-    return bekannt;
 }
 
 int TEinfachBauteil::UmkehrdachSchichtAbdichtung() const

@@ -7,8 +7,6 @@ class TKlima;
 class TTemperatur;
 
 // The temperatures of the climate and of the profile, either left out when null, from the
-// section's U-value without its correction terms u0 [W/(m2 K)]; rsi, rse [m2 K/W]. The first
-// `bekannt` layers take their thermal resistance from widerstaende, as the U-value of the
-// same layers counted it [m2 K/W]; the others compute theirs.
+// section's U-value without its correction terms u0 [W/(m2 K)]; rsi, rse [m2 K/W].
 void TemperaturenBerechnen(TEinfachBauteil& eb, const TKlima* klima, const TTemperatur* profil, double u0, double rsi,
-                           double rse, const double* widerstaende = nullptr, int bekannt = 0);
+                           double rse);

@@ -210,13 +210,7 @@ public:
 
 private:
     // U-value without the correction terms [W/(m2 K)], as the temperature computations use it.
-    double UOhneKorrekturterme(bool umkehrdach) const;
-    // k_wertBerechnen and k_wertBerechnen_Elementar; with widerstaende (room for every layer)
-    // the thermal resistances of the layers the U-value visits, in their order [m2 K/W].
-    // Returns how many layers from the inside have theirs there (0 without the array).
-    int UWertBerechnen(const TUWertVorgaben& v, double* widerstaende);
-    int UWertElementar(const TUWertVorgaben& v, double* widerstaende);
-};
+    double UOhneKorrekturterme(bool umkehrdach) const;};
 
 // List predicate: the section's number equals the i16 the key points to.
 bool EBListCondFunc1(const TEinfachBauteil& bereich, void* key);

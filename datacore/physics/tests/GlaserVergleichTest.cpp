@@ -787,10 +787,10 @@ TEST(GlaserVergleich, SectionsComputeToTheFiguresOfTheEarlierCode)
     }
     EXPECT_EQ(h, 0xfa082a80d4f98c29ull) << "walls: " << std::hex << h;
 
-    // Walls whose temperatures take the resistances the U-value counted: a slightly ventilated
-    // air layer of the 2008 rule at either opening area (its own resistance given up for the
-    // interpolation), a layer of unknown conductivity, one without any and a waterproofing
-    // that ends the proof.
+    // Walls whose U-value and temperatures count layers apart from their plain d / lambda: a
+    // slightly ventilated air layer of the 2008 rule at either opening area (its own resistance
+    // given up for the interpolation), a layer of unknown conductivity, one without any and a
+    // waterproofing that ends the proof.
     h = 1469598103934665603ull;
     for (double flaeche : {700.0, 1300.0}) {
         TBaustoff luft = Luftschicht(10, 40);
@@ -806,7 +806,7 @@ TEST(GlaserVergleich, SectionsComputeToTheFiguresOfTheEarlierCode)
         eb.AbdichtungSchicht = 4;
         h = Bilder(eb, TKlima(), 0, h);
     }
-    EXPECT_EQ(h, 0xbb9ee098eae93785ull) << "resistances from the U-value: " << std::hex << h;
+    EXPECT_EQ(h, 0xbb9ee098eae93785ull) << "layers apart from d / lambda: " << std::hex << h;
 }
 
 } // namespace
