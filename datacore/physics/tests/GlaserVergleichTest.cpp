@@ -786,6 +786,27 @@ TEST(GlaserVergleich, SectionsComputeToTheFiguresOfTheEarlierCode)
         h = Bilder(eb, TKlima(), 0, h);
     }
     EXPECT_EQ(h, 0xfa082a80d4f98c29ull) << "walls: " << std::hex << h;
+
+    // Walls whose U-value and temperatures count layers apart from their plain d / lambda: a
+    // slightly ventilated air layer of the 2008 rule at either opening area (its own resistance
+    // given up for the interpolation), a layer of unknown conductivity, one without any and a
+    // waterproofing that ends the proof.
+    h = 1469598103934665603ull;
+    for (double flaeche : {700.0, 1300.0}) {
+        TBaustoff luft = Luftschicht(10, 40);
+        luft.Absorptionsgrad = flaeche; // opening area [mm2]
+        TEinfachBauteil eb = Bereich({Stoff(15, 0.7, 10, 10), Stoff(80, 0.035, 1, 1), luft, Stoff(20, 0.13, 100, 200)});
+        h = Bilder(eb, TKlima(), 0, h);
+    }
+    {
+        TBaustoff unbekannt = Stoff(30, 0.5, 5, 5);
+        unbekannt.LambdaUnbekannt = 1;
+        TEinfachBauteil eb = Bereich({Stoff(15, 0.7, 10, 10), unbekannt, Stoff(100, 0.035, 1, 1), Stoff(5, 0, 1000, 1000),
+                                      Stoff(60, 0.04, 2, 5)});
+        eb.AbdichtungSchicht = 4;
+        h = Bilder(eb, TKlima(), 0, h);
+    }
+    EXPECT_EQ(h, 0xbb9ee098eae93785ull) << "layers apart from d / lambda: " << std::hex << h;
 }
 
 } // namespace
