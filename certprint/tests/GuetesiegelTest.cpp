@@ -619,14 +619,16 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
 
 // A variant's arrow beside the existing state's on the same scale, as a variant page draws the
 // two: the variant's value and caption clear of the other arrow and its texts, inside the scale's
-// box, whether the variant lies left of the existing state, right of it, or near the scale's
-// start (where its texts cannot stand left of it).
+// box, whether the variant lies left of the existing state, right of it, near the scale's start
+// (where its texts cannot stand left of it), or close to the existing state near either end.
 TEST_F(Guetesiegel, AVariantsTextsKeepClearOfTheExistingStatesArrow)
 {
     struct TFall
     {
         double ist, variante;
-    } const faelle[] = {{162, 80}, {184, 90}, {300, 30}, {100, 150}, {250, 240}, {120, 40}, {380, 200}, {390, 330}, {240, 330}};
+    } const faelle[] = {{162, 80}, {184, 90}, {300, 30}, {100, 150}, {250, 240}, {120, 40}, {380, 200}, {390, 330}, {240, 330},
+                      // Close together near an end: both texts on the open side, one after the other.
+                      {60, 30}, {30, 60}, {80, 90}, {20, 25}, {0, 0}, {370, 340}, {340, 390}, {395, 380}, {400, 400}};
     for (const bool ende : {true, false})
         for (const TFall& f : faelle) {
             SCOPED_TRACE(std::string(ende ? "final" : "primary") + " energy, " + std::to_string(f.ist) + " / " +

@@ -158,13 +158,14 @@ TForm1WG::TWertpfeil TForm1WG::PDFWertPfeilSetzen(TPdfKit& pdf, const std::strin
 }
 
 void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const TWertpfeil& p, bool links, double zeile,
-                                    bool beschriftungZuerst, bool schwarz, const std::string& beschriftung)
+                                    bool beschriftungZuerst, bool schwarz, const std::string& beschriftung,
+                                    const double* kante)
 {
     AddMaskedImage(pdf, Programmordner + p.Bild, p.X, p.Y0, p.Massstab);
     pdf.SelectFont(PdfSchrift);
     pdf.SetTextSize(8.2);
     const double h = pdf.GetTextHeight();
-    const double tx = links ? p.X - 1.0 : p.X + 1.0 + 5.6;
+    const double tx = kante ? *kante : links ? p.X - 1.0 : p.X + 1.0 + 5.6;
     pdf.SetTextAlign(links ? 2 : 0);
     if (!schwarz) pdf.SetFillColor(0.55, 0.55, 0.55);
     pdf.DrawText(tx, zeile, beschriftung.c_str());
@@ -259,16 +260,37 @@ void TForm1WG::PDFWertSkalaZeichnen(TPdfKit& pdf, const std::string& basis, cons
             la = lagenA[i], lb = l;
             gefunden = true;
         }
+    // Where each one's texts start (right of its arrow) or end (left of it) [mm]: beside it unless
+    // both stand on one side.
+    double kanteA = la.Links ? a.X - 1.0 : a.X + 1.0 + 5.6, kanteB = lb.Links ? b.X - 1.0 : b.X + 1.0 + 5.6;
+    if (!gefunden && wert) {
+        // Two arrows close together near an end: both texts on the scale's open side, the nearer
+        // arrow's beside it, the other's 4 mm after them, on the same rows, each in its arrow's
+        // colour.
+        for (const bool rechts : {true, false}) {
+            const bool aNaeher = rechts ? a.X >= b.X : a.X <= b.X;
+            const TWertpfeil& n = aNaeher ? a : b;
+            const double wn = aNaeher ? wa : wb, wf = aNaeher ? wb : wa;
+            const double kn = rechts ? n.X + 1.0 + 5.6 : n.X - 1.0;
+            const double kf = rechts ? kn + wn + 4.0 : kn - wn - 4.0;
+            if (rechts ? kf + wf > bisX : kf - wf < vonX) continue;
+            la = {!rechts, false}, lb = {!rechts, false};
+            kanteA = aNaeher ? kn : kf, kanteB = aNaeher ? kf : kn;
+            gefunden = true;
+            break;
+        }
+    }
     if (!gefunden) {
         // No place keeps clear: each arrow's texts where it alone would have them.
         la = {a.X + 1.0 + 5.6 + wa > bisX, false};
         lb = {b.X - 1.0 - wb >= vonX, false};
+        kanteA = la.Links ? a.X - 1.0 : a.X + 1.0 + 5.6, kanteB = lb.Links ? b.X - 1.0 : b.X + 1.0 + 5.6;
     }
     PDFWertPfeilZeichnen(pdf, a, la.Links, Beschriftungszeile(a.Y0, h, nachUnten, la.Weiter), nachUnten, false,
-                         "Ist-Wert");
+                         "Ist-Wert", &kanteA);
     if (wert)
         PDFWertPfeilZeichnen(pdf, b, lb.Links, Beschriftungszeile(b.Y0, h, nachUnten, lb.Weiter), nachUnten, true,
-                             variante);
+                             variante, &kanteB);
 }
 
 void TForm1WG::GueteSiegelZeichnen(TPdfKit& pdf)

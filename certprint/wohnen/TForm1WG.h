@@ -280,16 +280,19 @@ public:
     };
     TWertpfeil PDFWertPfeilSetzen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert);
     // The arrow with its value and caption beside it, left of it (links) or right, the caption's
-    // baseline at `zeile` [mm] and the value a line above it (beschriftungZuerst) or below.
+    // baseline at `zeile` [mm] and the value a line above it (beschriftungZuerst) or below. With
+    // `kante` the texts end (links) or start there [mm] instead of beside the arrow.
     void PDFWertPfeilZeichnen(TPdfKit& pdf, const TWertpfeil& pfeil, bool links, double zeile, bool beschriftungZuerst,
-                              bool schwarz, const std::string& beschriftung);
+                              bool schwarz, const std::string& beschriftung, const double* kante = nullptr);
     // One arrow, its texts left of it (links) unless they would run out of the scale's box.
     void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert, bool links,
                               bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
     // A scale's arrow of the existing state (grey) and, with `wert`, the variant's (black),
     // pointing down to the bar or up to it: the texts of each beside it, in the scale's box and
     // clear of the other arrow and its texts, the left arrow's to its left and the right one's to
-    // its right where they fit, else on the inner side or a line further from the bar.
+    // its right where they fit, else on the inner side or a line further from the bar; two arrows
+    // too close for that near an end of the scale have both their texts on its open side, the
+    // nearer arrow's beside it and the other's after them.
     void PDFWertSkalaZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& grau,
                               const std::string& schwarz, double ist, const double* wert, const std::string& variante,
                               bool nachUnten);
