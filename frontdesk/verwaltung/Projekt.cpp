@@ -484,8 +484,21 @@ bool TFormPjVerw::Schliessanfrage(UINT text, UINT icon)
     if (Meldung(GetHandle(), text, IDS_PROJEKT_SCHLIESSEN, MB_OKCANCEL | icon) != IDOK) return false;
     NotifyMainProgram(0);
     // The program answers before its process has ended: give it a moment to end, so that a
-    // loaded machine does not count a closing program as one that kept its project.
-    for (int i = 0; i < 300 && IsMainProgramRunning(); ++i) ::usleep(10000);
+    // loaded machine does not count a closing program as one that kept its project. A build
+    // with the address sanitizer ends its programs several times slower (the leak check at
+    // their exit scans their memory), so it waits longer.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int schritte = 2000; // [10 ms]
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr int schritte = 2000; // [10 ms]
+#else
+    constexpr int schritte = 300; // [10 ms]
+#endif
+#else
+    constexpr int schritte = 300; // [10 ms]
+#endif
+    for (int i = 0; i < schritte && IsMainProgramRunning(); ++i) ::usleep(10000);
     if (!IsMainProgramRunning()) return true;
     Meldung(GetHandle(), IDS_ENEV_NICHT_BEENDET, IDS_PROJEKT_SCHLIESSEN, MB_OK | MB_ICONEXCLAMATION);
     return false;
