@@ -30,15 +30,17 @@ QFont GadgetSchrift(const TGadgetWindowFont& f)
 }
 
 // The average character width of a font [pixels]: the alphabet's advance over its letters,
-// laid out once per font, as a bar's gadgets mostly share theirs.
+// laid out once per font, as a bar's gadgets mostly share theirs. Kept by the font's
+// description, so that no font (nor its engine) outlives the application here.
 int MittlereZeichenbreite(const QFont& font)
 {
-    static std::vector<std::pair<QFont, int>> bekannt;
+    static std::vector<std::pair<QString, int>> bekannt;
+    const QString schluessel = font.key();
     for (const auto& [schrift, breite] : bekannt)
-        if (schrift == font) return breite;
+        if (schrift == schluessel) return breite;
     const QFontMetrics fm(font);
     const int breite = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) + 26) / 52;
-    bekannt.emplace_back(font, breite);
+    bekannt.emplace_back(schluessel, breite);
     return breite;
 }
 
