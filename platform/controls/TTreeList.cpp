@@ -224,9 +224,17 @@ void TTreeList::AfterReset()
     View->LayoutLater();
     View->setTreePosition(Model->Versatz());
     View->setRootIsDecorated(Model->HatEbenen());
+    // The background is set once; a reset that leaves it as it is does not hand the view and
+    // its parts the same palette again.
+    const QColor grund = Farbe(Background);
     QPalette p = View->palette();
-    p.setColor(QPalette::Base, Farbe(Background));
-    View->setPalette(p);
+    bool gesetzt = true;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        gesetzt = gesetzt && p.isBrushSet(g, QPalette::Base) && p.color(g, QPalette::Base) == grund;
+    if (!gesetzt) {
+        p.setColor(QPalette::Base, grund);
+        View->setPalette(p);
+    }
     if (Font) View->setFont(*Font);
     if (Model->Zweitschrift) View->header()->setFont(*Model->Zweitschrift);
     if (!Model->Bilder.empty()) View->setIconSize(Model->Bilder.front().size());

@@ -15,6 +15,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,21 @@ QFont GadgetSchrift(const TGadgetWindowFont& f)
     font.setBold(f.Bold);
     font.setItalic(f.Italic);
     return font;
+}
+
+// The average character width of a font [pixels]: the alphabet's advance over its letters,
+// laid out once per font, as a bar's gadgets mostly share theirs. Kept by the font's
+// description, so that no font (nor its engine) outlives the application here.
+int MittlereZeichenbreite(const QFont& font)
+{
+    static std::vector<std::pair<QString, int>> bekannt;
+    const QString schluessel = font.key();
+    for (const auto& [schrift, breite] : bekannt)
+        if (schrift == schluessel) return breite;
+    const QFontMetrics fm(font);
+    const int breite = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) + 26) / 52;
+    bekannt.emplace_back(schluessel, breite);
+    return breite;
 }
 
 void Rahmen(QLabel* label, TGadget::TBorderStyle border)
@@ -133,8 +150,7 @@ QWidget* TTextGadget::CreateWidget(QWidget* parent)
     label->setAlignment((Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
     if (Window) label->setFont(GadgetSchrift(Window->GetFont()));
     // Width from the average character width of the gadget font, as the gadget's character count asks.
-    const QFontMetrics fm(label->font());
-    const int zeichen = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) + 26) / 52;
+    const int zeichen = MittlereZeichenbreite(label->font());
     if (NumChars) label->setMinimumWidth(static_cast<int>(NumChars) * zeichen + 6);
     label->setContentsMargins(3, 0, 3, 0);
     label->setText(FromCp1252(Text));
