@@ -2,7 +2,7 @@
 // The layout check of a window's pages as its printout puts them on the paper of the PDF
 // print (A4 less its margins at 600 dpi), at the print scale and in the fonts that paper gives
 // them: each finding as "name as printed, page n: what". LAYOUT_BILDER names a folder for the
-// PDF of the printout, to look at its pages.
+// PDF of the printout, to look at its pages (set but empty, it names none).
 
 #include "programm/bauphysMDIChild.h"
 
@@ -66,7 +66,7 @@ inline std::vector<std::string> Befunde(bauphysMDIChild& w, const std::string& n
         for (const layout::TBefund& f : befunde)
             b.push_back(name + " as printed, page " + std::to_string(seite) + ": " + f.Beschreibung());
     }
-    if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+    if (const char* ablage = std::getenv("LAYOUT_BILDER"); ablage && *ablage) {
         TPrinter drucker;
         const std::unique_ptr<TBauphysPrintout> pdf = ausdruck();
         drucker.PrintToPdf(*pdf, std::string(ablage) + "/" + name + ".pdf");

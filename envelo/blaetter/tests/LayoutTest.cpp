@@ -93,7 +93,7 @@ protected:
             for (const layout::TBefund& f : befunde)
                 b.push_back(blatt + ", page " + std::to_string(seite + 1) + ": " + f.Beschreibung());
             // LAYOUT_BILDER names a folder for the pictures of the pages, to look at them.
-            if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+            if (const char* ablage = std::getenv("LAYOUT_BILDER"); ablage && *ablage) {
                 QImage bild(w.Text->Seitenbreite, w.Text->Seitenhoehe, QImage::Format_RGB32);
                 bild.fill(Qt::white);
                 {
@@ -510,7 +510,7 @@ TEST_F(TLayoutTest, NoPrintedPageWritesASymbolInPlainLettersOrAsCode)
         for (std::string& s : fall) seiten.push_back((bestand ? "existing house's " : "new house's ") + s);
     }
     KondensierendeWandGedruckt(befunde, &seiten);
-    if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+    if (const char* ablage = std::getenv("LAYOUT_BILDER"); ablage && *ablage) {
         std::ofstream aus(std::string(ablage) + "/seitentexte.txt");
         for (const std::string& s : seiten) aus << s << "\n";
     }

@@ -619,7 +619,7 @@ TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsI
                 SCOPED_TRACE(n);
                 const std::vector<gdi::TRecord> seite = Seite(*w, n);
                 // LAYOUT_BILDER names a folder for the pictures of the pages, to look at them.
-                if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+                if (const char* ablage = std::getenv("LAYOUT_BILDER"); ablage && *ablage) {
                     TText& t = *w->Text;
                     QImage bild(t.Seitenbreite + t.Seitenbreite / 10, t.Seitenhoehe, QImage::Format_RGB32);
                     bild.fill(Qt::white);
