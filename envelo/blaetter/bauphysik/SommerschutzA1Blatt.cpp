@@ -124,6 +124,7 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, 4, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Dachfenster ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w*g*F_C "};
+    dc.SelectObject(sw::Kopf());
     for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, 5, kopf[c], sw::Mitte, 1);
     for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, 6, " ", sw::Links, 1);
 

@@ -105,6 +105,7 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, h, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Abminderungs- ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w\xB7g\xB7 "};
+    dc.SelectObject(sw::Kopf());
     for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, h + 1, kopf[c], sw::Mitte, 1);
     for (int c = 0; c < sw::Spalten; ++c) {
         const char* text = c == 3 ? " Faktor F_F " : c == 7 ? " F_C*F_F " : " ";

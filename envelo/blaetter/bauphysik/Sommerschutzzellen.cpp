@@ -31,6 +31,7 @@ bool EntwurfA1(const TGesamtProjekt* p) { return p && p->AktVariante && p->AktVa
 
 TFont Fett() { return TFont("Arial Narrow", 18, 0, 0, 0, 700, 0, 0, 0, 0, 1, 0, 0, 0); }
 TFont Normal() { return TFont("Arial Narrow", 18, 0, 0, 0, 400, 0, 0, 0, 0, 1, 0, 0, 0); }
+TFont Kopf() { return TFont("Arial Narrow", 16, 0, 0, 0, 700, 0, 0, 0, 0, 1, 0, 0, 0); }
 
 void Raster(TDatenWindow& w, TDC& dc, int zeilen)
 {
@@ -41,10 +42,12 @@ void Raster(TDatenWindow& w, TDC& dc, int zeilen)
     for (int i = 1; i <= Spalten; ++i) w.Spaltenbreite[static_cast<size_t>(i)] = breite;
     w.TabelleZeichnen(dc, zeilen, Spalten, 0);
     // The sheet's own fonts are taller than a table row of the settings: each row holds their
-    // whole line, tails and accents, with two units to either rule.
+    // whole line, tails and accents, and the lowered index of a formula's symbol (f_gew, A_w:
+    // a fifth of the line below the baseline), with two units to either rule.
     const TFont vorher = dc.GetFont();
     dc.SelectObject(Fett());
-    const int hoehe = dc.GetTextExtent("X").cy + 4;
+    const int zeile = dc.GetTextExtent("X").cy;
+    const int hoehe = zeile + zeile / 5 + 4;
     dc.SelectObject(vorher);
     for (int i = 0; i < std::min(zeilen, TDatenWindow::MaxZeilen); ++i)
         w.ZeileErhoehen(i, hoehe - (w.ZeileY[static_cast<size_t>(i) + 1] - w.ZeileY[static_cast<size_t>(i)]));

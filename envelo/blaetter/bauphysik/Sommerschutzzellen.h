@@ -32,6 +32,9 @@ enum TAusrichtung { Links = 0, Rechts = 1, Mitte = 2 };
 // Arial Narrow 18, weight 700 or 400.
 TFont Fett();
 TFont Normal();
+// The window table's heads: Arial Narrow 16, weight 700, so that the longest ("Bezeichnung",
+// "Orientierung") keep clear of their columns' rules as printed.
+TFont Kopf();
 
 // Lays the block out as `zeilen` rows of the eight equal columns (no frame).
 void Raster(TDatenWindow& w, TDC& dc, int zeilen);
