@@ -38,6 +38,13 @@ constexpr const char* KfWPunkte = " . . . . . . . . . . . . . . . . . . . . . . 
 // A text field of the project, read up to its end or its width.
 template <size_t N> std::string KfWFeld(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
 
+// Whether the state's first heating system was chosen in the form (a new project's is named "--").
+bool KfWSystemGewaehlt(const TGesamtProjekt& p, int zustand)
+{
+    const std::string name = KfWFeld(p.KfWHeizsystemName[static_cast<size_t>(zustand)][0]);
+    return name.find_first_not_of(" -") != std::string::npos;
+}
+
 // The sheet's font, as high as a table row (a positive height is the whole line with its
 // descenders), so that every letter stands between the row's rules.
 // The cells' font for rows of that height: two units lower than the row, so that its letters
@@ -187,11 +194,14 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
     KfWZelle(dc, 5, 6, r + 6, L, 1, " Deckungsanteil ");
     KfWZelle(dc, 6, 8, r + 6, L, 1, " Emission kg CO2/m\xB2 ");
 
+    // A state whose first system was never chosen (its name still the form's "--") has no
+    // emissions computed: its defaults (f 0,81, 100 %) and the stored 0,0 are no figures.
+    const bool gewaehlt = v && KfWSystemGewaehlt(p, zustand);
     for (int j = 0; j < 3; ++j) {
         const int z = r + 7 + j;
         const size_t k = static_cast<size_t>(j);
         KfWZelle(dc, 0, 4, z, L, 1, " " + KfWFeld(p.KfWHeizsystemName[s][k]));
-        if (v && (j == 0 || p.KfWHeizsystem[s][k] >= 0)) {
+        if (gewaehlt && (j == 0 || p.KfWHeizsystem[s][k] >= 0)) {
             KfWZelle(dc, 4, 5, z, R, 0, QVR_format("%3.2lf%s", p.KfWFaktor[s][k], "            "));
             KfWZelle(dc, 5, 6, z, R, 0, QVR_format("%2.1lf%s", p.KfWDeckungsanteil[s][k], " %       "));
             KfWZelle(dc, 6, 7, z, R, 0, QVR_format("%2.1lf%s", p.KfWEmission[s][k], "       "));
@@ -238,8 +248,8 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
 
     KfWZelle(dc, 0, 4, summe, L, 1, " Summe ");
     KfWZelle(dc, 4, 5, summe, R, 1, " ");
-    KfWZelle(dc, 5, 6, summe, R, 1, v ? QVR_format("%2.1lf%s", 100.0, " %       ") : std::string(KfWLeer7));
-    KfWZelle(dc, 6, 7, summe, R, 1, v ? QVR_format("%2.1lf%s", p.KfWEmission[s][3], "       ") : std::string(KfWLeer7));
+    KfWZelle(dc, 5, 6, summe, R, 1, gewaehlt ? QVR_format("%2.1lf%s", 100.0, " %       ") : std::string(KfWLeer7));
+    KfWZelle(dc, 6, 7, summe, R, 1, gewaehlt ? QVR_format("%2.1lf%s", p.KfWEmission[s][3], "       ") : std::string(KfWLeer7));
     KfWZelle(dc, 7, 8, summe, R, 1, " ");
     KfWLinie(dc, summe);
     KfWRahmen(dc, r, summe + 1);
@@ -327,7 +337,14 @@ void TDatenWindow::KfWBestaetigungInhaltZeichnen(TDC& dc)
     KfWZelle(dc, 0, 8, 2, 0, 0, " Best\xE4tigung ");
     // The stored emissions of a state whose variant is gone are no longer the comparison's.
     const bool vorher = KfWVariante(0), nachher = KfWVariante(1);
-    if (Projekt && (!vorher || !nachher))
+    if (Projekt && vorher && nachher && (!KfWSystemGewaehlt(*Projekt, 0) || !KfWSystemGewaehlt(*Projekt, 1)))
+        KfWZelle(dc, 0, 8, 4, 0, 0,
+                 std::string(" Keine CO2-Einsparung berechnet: f\xFCr ") +
+                     (!KfWSystemGewaehlt(*Projekt, 0) && !KfWSystemGewaehlt(*Projekt, 1) ? "beide Zust\xE4nde"
+                      : !KfWSystemGewaehlt(*Projekt, 0)                                  ? "den Zustand vor der Modernisierung"
+                                                                                         : "den Zustand nach der Modernisierung") +
+                     " ist kein Energietr\xE4ger/Heizungssystem gew\xE4hlt.");
+    else if (Projekt && (!vorher || !nachher))
         KfWZelle(dc, 0, 8, 4, 0, 0,
                  std::string(" Keine CO2-Einsparung berechnet: ") +
                      (!vorher && !nachher ? "die Varianten vor und nach der Modernisierung sind"

@@ -212,6 +212,30 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
     EXPECT_TRUE(Hat(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Vor der Modernisierung "));
 }
 
+// A state whose first system was never chosen (a new project's "--" with the form's f 0,81 and
+// 100 %) prints no emission and no sum, and the confirmation computes no saving.
+TEST_F(TKfWCO2BlattTest, AStateWithoutAChosenSystemPrintsNoEmission)
+{
+    image::SetField(P->KfWHeizsystemName[0][0], "--");
+    P->KfWFaktor[0][0] = 0.81;
+    P->KfWEmission[0][0] = P->KfWEmission[0][3] = 0.0;
+    const auto t = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
+    EXPECT_EQ(Nach(t, " --", 3), (std::vector<std::string>{" --            ", " --       ", " --       "}));
+    EXPECT_EQ(Nach(t, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
+    EXPECT_EQ(Texte(&TDatenWindow::KfWBestaetigungZeichnen).back(),
+              " Keine CO2-Einsparung berechnet: f\xFCr den Zustand vor der Modernisierung ist kein "
+              "Energietr\xE4ger/Heizungssystem gew\xE4hlt.");
+    image::SetField(P->KfWHeizsystemName[1][0], "--");
+    EXPECT_EQ(Texte(&TDatenWindow::KfWBestaetigungZeichnen).back(),
+              " Keine CO2-Einsparung berechnet: f\xFCr beide Zust\xE4nde ist kein Energietr\xE4ger/Heizungssystem gew\xE4hlt.");
+    // Without a chosen system after the modernisation neither sum is printed; chosen, it is.
+    const auto n = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
+    EXPECT_EQ(Nach(n, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
+    image::SetField(P->KfWHeizsystemName[1][0], "Erdgas");
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWNachModernisierungZeichnen), " Summe ", 3),
+              (std::vector<std::string>{" ", "100,0 %       ", "16,9       "}));
+}
+
 TEST_F(TKfWCO2BlattTest, TitleConfirmationTextsAndSignature)
 {
     // The title by the variant's proof and the form edition.
