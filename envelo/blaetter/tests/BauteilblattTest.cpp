@@ -14,6 +14,7 @@
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
+#include "FormelIn.h"
 #include "gdi/RecordingBackend.h"
 #include "grafik/TBauteilGrafik.h"
 #include "model/TGesamtProjekt.h"
@@ -136,24 +137,6 @@ protected:
                                                            d.bottom <= r.bottom)
                 return x.Prim.Text.Raw;
         return "<none>";
-    }
-    // A formula cell's pieces inside the rectangle in their order, a lowered index written "_x".
-    static std::string FormelIn(const TRecordingDC& dc, const TRect& r)
-    {
-        std::vector<const gdi::TRecord*> teile;
-        int groesste = 0;
-        for (const auto& x : dc.Records()) {
-            const TPoint& p = x.Prim.Text.Reference;
-            const int mitte = p.y + x.Prim.Text.Extent.cy / 2;
-            if (x.Prim.Kind != TKind::Text || p.x < r.left || p.x >= r.right || mitte < r.top || mitte >= r.bottom) continue;
-            teile.push_back(&x);
-            groesste = std::max(groesste, std::abs(x.State.Font.GetLogFont().lfHeight));
-        }
-        if (teile.empty()) return "<none>";
-        std::string t;
-        for (const gdi::TRecord* x : teile)
-            t += (std::abs(x->State.Font.GetLogFont().lfHeight) < groesste ? "_" : "") + x->Prim.Text.Raw;
-        return t;
     }
     // The texts drawn inside the rectangle, in their order, joined by one blank.
     static std::string TexteIn(const TRecordingDC& dc, const TRect& r)

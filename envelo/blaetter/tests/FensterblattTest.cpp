@@ -14,6 +14,7 @@
 #include "core/ByteImage.h"
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TBtTextGroessen.h"
+#include "FormelIn.h"
 #include "gdi/RecordingBackend.h"
 #include "model/TBeschreibung.h"
 #include "model/TFassade.h"
@@ -122,29 +123,6 @@ protected:
                                                            d.bottom <= r.bottom)
                 return x.Prim.Text.Raw;
         return "<none>";
-    }
-    // What the cell shows, in the notation of the sheet's sources: the pieces drawn inside it
-    // in their order, an index (a smaller size) after a "_", a letter of the Symbol face as
-    // the Greek letter (UTF-8); a text drawn whole as it stands.
-    static std::string FormelIn(const TRecordingDC& dc, const TRect& r)
-    {
-        std::vector<const gdi::TRecord*> teile;
-        int groesste = 0;
-        for (const auto& x : dc.Records()) {
-            const TPoint& p = x.Prim.Text.Reference;
-            const int mitte = p.y + x.Prim.Text.Extent.cy / 2;
-            if (x.Prim.Kind != TKind::Text || p.x < r.left || p.x >= r.right || mitte < r.top || mitte >= r.bottom) continue;
-            teile.push_back(&x);
-            groesste = std::max(groesste, std::abs(x.State.Font.GetLogFont().lfHeight));
-        }
-        if (teile.empty()) return "<none>";
-        std::string t;
-        for (const gdi::TRecord* x : teile) {
-            const LOGFONT& f = x->State.Font.GetLogFont();
-            if (std::string(f.lfFaceName) == "Symbol") t += x->Prim.Text.Utf8;
-            else t += (std::abs(f.lfHeight) < groesste ? "_" : "") + x->Prim.Text.Raw;
-        }
-        return t;
     }
     static std::vector<std::pair<TPoint, TPoint>> Linien(const TRecordingDC& dc)
     {
