@@ -288,6 +288,16 @@ TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiek
     return e;
 }
 
+// What the layout check finds on a page drawn on the recording device: a text cut, over
+// another text or a line, off the sheet, and in the tables a text on a cell's rule or a
+// figure off its column's edge.
+std::vector<layout::TBefund> Befunde(const TRecordingDC& dc)
+{
+    std::vector<layout::TBefund> b = layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970));
+    for (layout::TBefund& z : layout::Zellenbefunde(dc.Records())) b.push_back(std::move(z));
+    return b;
+}
+
 // As the output buttons do: with contents the counting pass first.
 bool Bauen(TFormEnergiekosten& f)
 {
@@ -339,7 +349,7 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
         for (int p = 1; p <= doc.GetPageCount(); ++p) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
         }
         const struct
@@ -364,6 +374,8 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
             ASSERT_GT(p, 0) << b.Text;
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(b.Datei)) << b.Datei;
         }
+        // Every page as the PDF output writes it, to look at.
+        EXPECT_TRUE(f.VPEngine1->WriteDoc("certdesk_ebericht_alle.pdf"));
     });
     EXPECT_TRUE(e.Boxen.empty());
 }
@@ -402,7 +414,7 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
         for (int p = 1; p <= doc.GetPageCount(); ++p) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(QString::fromStdString("ebericht_lang_" + std::to_string(p) + ".png")));
         }

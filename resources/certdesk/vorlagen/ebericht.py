@@ -427,7 +427,8 @@ def modern(datei, unabh):
     y += 20
     s.rahmen(220, y, 1880, y + 70, stift=3, farbe=BLAU, fuellung="#f2f6fa")
     s.text(240, y + 15, 1400, y + 65, "Einsparung an Energiekosten pro Jahr", groesse=10, fett=1)
-    s.feld("Einsparung", 1410, y + 15, 1870, y + 65, groesse=10, fett=1, ausrichtung="rechts")
+    # As far in from the frame as its label.
+    s.feld("Einsparung", 1410, y + 15, 1860, y + 65, groesse=10, fett=1, ausrichtung="rechts")
     skala(s, "Kennwerte nach der Modernisierung")
     s.speichern(datei)
 
@@ -546,7 +547,9 @@ def anhang():
     y = 540
     for n in range(1, 18):
         s.rahmen(230, y + 5, 270, y + 45, stift=2)
-        s.feld("Anlage%d" % n, 230, y + 3, 270, y + 45, groesse=10, fett=1, ausrichtung="mitte")
+        # The mark at 8 pt, its capitals in the middle of the box and clear of its four sides
+        # (at 10 pt it filled the box from side to side).
+        s.feld("Anlage%d" % n, 230, y + 10, 270, y + 45, groesse=8, fett=1, ausrichtung="mitte")
         if n <= 8:
             s.text(300, y + 5, 1880, y + 50, texte[n - 1], groesse=9)
         else:
