@@ -370,7 +370,7 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
             int p = SeiteMit(doc, b.Text, 3); // after the contents
             if (std::string(b.Datei) == "certdesk_ebericht_titel.png") p = 1;
             if (std::string(b.Datei) == "certdesk_ebericht_inhalt.png") p = 2;
-            if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung ( = 140%)");
+            if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung (= 140 %)");
             ASSERT_GT(p, 0) << b.Text;
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(b.Datei)) << b.Datei;
         }
@@ -719,11 +719,11 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
         const int p = SeiteMit(doc, U("Keine Begrenzung des Jahres-Prim\xE4renergiebedarfs"));
         ASSERT_GT(p, 0);
         EXPECT_TRUE(Zeigt(doc, p, "Keine  Anforderungen"));
-        EXPECT_TRUE(Zeigt(doc, p, "76% des"));
+        EXPECT_TRUE(Zeigt(doc, p, "76 % des"));
         EXPECT_FALSE(Zeigt(doc, p, "70% des Neubau"));
         // Without a primary-energy column the renovation chart has five legends.
-        EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
-        EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
+        EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf (= ")));
+        EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf (= ")));
     });
 }
 
@@ -886,16 +886,16 @@ TEST(EBeratungBericht, TheChartsFollowTheirRules)
         EXPECT_FALSE(Hat(torte, "Zuschl"));
 
         // The renovation chart without primary energy has five columns; proposal 1's has six.
-        const int ueberblick = SeiteMit(doc, "Sanierung ( = 140%)");
+        const int ueberblick = SeiteMit(doc, "Sanierung (= 140 %)");
         ASSERT_GT(ueberblick, 0);
-        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung ( = 140%)", ueberblick + 1), 6}}) {
+        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung (= 140 %)", ueberblick + 1), 6}}) {
             ASSERT_GT(seite, 0);
             charts = Diagramme(doc, seite);
             ASSERT_EQ(charts.size(), 1u) << seite;
             const auto t = Diagrammtexte(*charts[0]);
             int legenden = 0;
-            for (const char* l : {"Sanierung ( = 140%)", "Neubau-Niveau ( = 100%)", "Neubau-Niveau - 30% ( = 70%)",
-                                  "Neubau-Niveau - 50% ( = 50%)", "Transmissionsw\xE4rmebedarf ( =", "Prim\xE4renergiebedarf ( ="})
+            for (const char* l : {"Sanierung (= 140 %)", "Neubau-Niveau (= 100 %)", "Neubau-Niveau - 30 % (= 70 %)",
+                                  "Neubau-Niveau - 50 % (= 50 %)", "Transmissionsw\xE4rmebedarf (= ", "Prim\xE4renergiebedarf (= "})
                 legenden += Hat(t, U(l));
             EXPECT_EQ(legenden, spalten) << seite;
         }

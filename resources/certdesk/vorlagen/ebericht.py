@@ -220,8 +220,9 @@ def anforderungen():
     s.feld("Sanierungsmarken", 220, y + 5, 1880, y + 40, groesse=7)
     s.feld("OhneQPDoppelStrich", 220, 2320, 1880, 2380, groesse=8, fett=1)
     s.feld("Prozent76HTStrich", 220, 2380, 1880, 2440, groesse=8)
+    # Broken before "in Prozent", so that "100 %" stays on one line.
     s.text(220, 2460, 1880, 2600, "Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des "
-           "Gebäudes in Prozent des Neubau-Niveaus (= 100 %).", groesse=8, farbe="#404040")
+           "Gebäudes\nin Prozent des Neubau-Niveaus (= 100 %).", groesse=8, farbe="#404040")
     s.speichern("EBeratungModAnforderungen.tpl")
 
 
