@@ -421,6 +421,42 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
     });
 }
 
+// The balance page's eight boundary conditions, values the calculation program hands over
+// without their names ("Deutschland", "19° C", "0,70 /h"), each stand on the line of the name
+// of what it gives, right of it.
+TEST(EBeratungBericht, TheBoundaryConditionsStandBesideTheirNames)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int p = SeiteMit(doc, "Randbedingungen der Berechnung");
+        ASSERT_GT(p, 0);
+        TRecordingDC dc(TSize(2100, 2970));
+        doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
+        // A text's letters' box on the page, of each place it stands.
+        const auto orte = [&](const std::string& t) {
+            std::vector<layout::detail::TTextKaesten> o;
+            for (const gdi::TRecord& r : dc.Records())
+                if (r.Prim.Kind == gdi::TKind::Text && r.Prim.Text.Utf8 == t)
+                    if (const auto k = layout::detail::Kaesten(r)) o.push_back(*k);
+            return o;
+        };
+        const std::string namen[] = {"Klimastandort", "Anlagenbewertung", "Innentemperatur", U("Interne W\xE4rmegewinne"),
+                                     "Nachtabschaltung", U("Warmwasserw\xE4rmebedarf"), "Luftwechselrate",
+                                     "Beheiztes Luftvolumen"};
+        for (int n = 0; n < 8; ++n) {
+            const auto wert = orte("Randbedingung " + std::to_string(n + 1));
+            ASSERT_EQ(wert.size(), 1u) << n;
+            bool daneben = false;
+            for (const auto& k : orte(namen[n]))
+                daneben = daneben || (std::abs(k.Kern.b - wert[0].Kern.b) <= 1 && k.Tinte.r < wert[0].Tinte.l);
+            EXPECT_TRUE(daneben) << namen[n];
+        }
+    });
+}
+
 TEST(EBeratungBericht, WithoutPartsOnlyAnIndependentCostRowOfTheExistingStateMakesAPage)
 {
     TOrdner o;

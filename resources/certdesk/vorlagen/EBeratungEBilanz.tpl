@@ -93,12 +93,20 @@
   <text x="1050" y="1324" x2="1330" y2="1364" groesse="7">Decke unten/Zuschläge</text>
   <feld x="1330" y="1324" x2="1450" y2="1364" quelle="Energieberatung" name="AnteilQT_DL" groesse="7" ausrichtung="rechts"></feld>
   <text x="220" y="2400" x2="1880" y2="2445" groesse="8" fett="1">Randbedingungen der Berechnung</text>
-  <feld x="220" y="2450" x2="1040" y2="2490" quelle="Energieberatung" name="Randbedingung1" groesse="7"></feld>
-  <feld x="1050" y="2450" x2="1870" y2="2490" quelle="Energieberatung" name="Randbedingung2" groesse="7"></feld>
-  <feld x="220" y="2490" x2="1040" y2="2530" quelle="Energieberatung" name="Randbedingung3" groesse="7"></feld>
-  <feld x="1050" y="2490" x2="1870" y2="2530" quelle="Energieberatung" name="Randbedingung4" groesse="7"></feld>
-  <feld x="220" y="2530" x2="1040" y2="2570" quelle="Energieberatung" name="Randbedingung5" groesse="7"></feld>
-  <feld x="1050" y="2530" x2="1870" y2="2570" quelle="Energieberatung" name="Randbedingung6" groesse="7"></feld>
-  <feld x="220" y="2570" x2="1040" y2="2610" quelle="Energieberatung" name="Randbedingung7" groesse="7"></feld>
-  <feld x="1050" y="2570" x2="1870" y2="2610" quelle="Energieberatung" name="Randbedingung8" groesse="7"></feld>
+  <text x="220" y="2450" x2="540" y2="2490" groesse="7">Klimastandort</text>
+  <feld x="560" y="2450" x2="1040" y2="2490" quelle="Energieberatung" name="Randbedingung1" groesse="7"></feld>
+  <text x="1050" y="2450" x2="1370" y2="2490" groesse="7">Anlagenbewertung</text>
+  <feld x="1390" y="2450" x2="1870" y2="2490" quelle="Energieberatung" name="Randbedingung2" groesse="7"></feld>
+  <text x="220" y="2490" x2="540" y2="2530" groesse="7">Innentemperatur</text>
+  <feld x="560" y="2490" x2="1040" y2="2530" quelle="Energieberatung" name="Randbedingung3" groesse="7"></feld>
+  <text x="1050" y="2490" x2="1370" y2="2530" groesse="7">Interne Wärmegewinne</text>
+  <feld x="1390" y="2490" x2="1870" y2="2530" quelle="Energieberatung" name="Randbedingung4" groesse="7"></feld>
+  <text x="220" y="2530" x2="540" y2="2570" groesse="7">Nachtabschaltung</text>
+  <feld x="560" y="2530" x2="1040" y2="2570" quelle="Energieberatung" name="Randbedingung5" groesse="7"></feld>
+  <text x="1050" y="2530" x2="1370" y2="2570" groesse="7">Warmwasserwärmebedarf</text>
+  <feld x="1390" y="2530" x2="1870" y2="2570" quelle="Energieberatung" name="Randbedingung6" groesse="7"></feld>
+  <text x="220" y="2570" x2="540" y2="2610" groesse="7">Luftwechselrate</text>
+  <feld x="560" y="2570" x2="1040" y2="2610" quelle="Energieberatung" name="Randbedingung7" groesse="7"></feld>
+  <text x="1050" y="2570" x2="1370" y2="2610" groesse="7">Beheiztes Luftvolumen</text>
+  <feld x="1390" y="2570" x2="1870" y2="2610" quelle="Energieberatung" name="Randbedingung8" groesse="7"></feld>
 </vorlage>

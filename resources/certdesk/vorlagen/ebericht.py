@@ -388,10 +388,14 @@ def bilanz():
         s.text(x, yy, x + 280, yy + 40, t, groesse=7)
         s.feld(f, x + 280, yy, x + 400, yy + 40, groesse=7, ausrichtung="rechts")
     s.text(220, 2400, 1880, 2445, "Randbedingungen der Berechnung", groesse=8, fett=1)
+    # The eight lines the calculation program hands over, each beside what it gives.
+    namen = ["Klimastandort", "Anlagenbewertung", "Innentemperatur", "Interne Wärmegewinne", "Nachtabschaltung",
+             "Warmwasserwärmebedarf", "Luftwechselrate", "Beheiztes Luftvolumen"]
     for n in range(8):
         x = 220 + (n % 2) * 830
         yy = 2450 + (n // 2) * 40
-        s.feld("Randbedingung%d" % (n + 1), x, yy, x + 820, yy + 40, groesse=7)
+        s.text(x, yy, x + 320, yy + 40, namen[n], groesse=7)
+        s.feld("Randbedingung%d" % (n + 1), x + 340, yy, x + 820, yy + 40, groesse=7)
     s.speichern("EBeratungEBilanz.tpl")
 
 
