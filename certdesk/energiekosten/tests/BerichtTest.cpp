@@ -423,8 +423,9 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
 
 // The balance page's eight boundary conditions, values the calculation program hands over
 // without their names ("Deutschland", "19° C", "0,70 /h"), each stand on the line of the name
-// of what it gives, right of it.
-TEST(EBeratungBericht, TheBoundaryConditionsStandBesideTheirNames)
+// of what it gives, right of it; the figure "eta", Q_h over Q_E in per cent, is named so, not
+// as the gains' utilisation.
+TEST(EBeratungBericht, TheBalancePageNamesWhatItsFiguresGive)
 {
     TOrdner o;
     auto d = Satz(o.Pfad);
@@ -433,6 +434,8 @@ TEST(EBeratungBericht, TheBoundaryConditionsStandBesideTheirNames)
         const TBerichtDokument& doc = *f.VPEngine1;
         const int p = SeiteMit(doc, "Randbedingungen der Berechnung");
         ASSERT_GT(p, 0);
+        EXPECT_TRUE(Zeigt(doc, p, "Nutzungsgrad der Anlage"));
+        EXPECT_FALSE(Zeigt(doc, p, "Ausnutzungsgrad der Gewinne"));
         TRecordingDC dc(TSize(2100, 2970));
         doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
         // A text's letters' box on the page, of each place it stands.
