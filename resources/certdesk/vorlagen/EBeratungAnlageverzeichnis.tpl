@@ -18,7 +18,7 @@
   <text x="300" y="545" x2="1880" y2="590" groesse="9">Anlagenbewertung nach DIN V 4701-10</text>
   <rahmen x="230" y="605" x2="270" y2="645" stift="2"/>
   <feld x="230" y="610" x2="270" y2="645" quelle="Energieberatung" name="Anlage2" groesse="8" fett="1" ausrichtung="mitte"></feld>
-  <text x="300" y="605" x2="1880" y2="650" groesse="9">Energieausweis nach §§16 ff. EnEV</text>
+  <text x="300" y="605" x2="1880" y2="650" groesse="9">Energieausweis nach §§ 16 ff. EnEV</text>
   <rahmen x="230" y="665" x2="270" y2="705" stift="2"/>
   <feld x="230" y="670" x2="270" y2="705" quelle="Energieberatung" name="Anlage3" groesse="8" fett="1" ausrichtung="mitte"></feld>
   <text x="300" y="665" x2="1880" y2="710" groesse="9">Ausführlicher Nachweis nach EnEV</text>

@@ -547,7 +547,7 @@ def rand():
 
 def anhang():
     s = neu("Anlagenverzeichnis: die beigefügten Unterlagen", "Anlagenverzeichnis", False)
-    texte = ["Anlagenbewertung nach DIN V 4701-10", "Energieausweis nach §§16 ff. EnEV",
+    texte = ["Anlagenbewertung nach DIN V 4701-10", "Energieausweis nach §§ 16 ff. EnEV",
              "Ausführlicher Nachweis nach EnEV", "Schornsteinfegerprotokoll", "U - Wert - Berechnung der Bauteile",
              "Dokumentation der Anschlüsse: Wärmebrücken / Luftdichtheit", "Messprotokoll Blowerdoor - Drucktest",
              "Informationen zum energiebewussten Verhalten"]
