@@ -66,7 +66,7 @@
   <text x="230" y="1058" x2="1200" y2="1096" groesse="8">Anlagenaufwandszahl e_P</text>
   <feld x="1210" y="1058" x2="1500" y2="1096" quelle="Energieberatung" name="eP" groesse="8" ausrichtung="rechts"></feld>
   <linie x="220" y="1096" x2="1880" y2="1096" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1100" x2="1200" y2="1138" groesse="8">Nutzungsgrad der Anlage Q_h / Q_E in %</text>
+  <text x="230" y="1100" x2="1200" y2="1138" groesse="8">Nutzungsgrad der Anlage (Q_h + Q_W) / Q_E in %</text>
   <feld x="1210" y="1100" x2="1500" y2="1138" quelle="Energieberatung" name="eta" groesse="8" ausrichtung="rechts"></feld>
   <linie x="220" y="1138" x2="1880" y2="1138" stift="1" farbe="#b0b0b0"/>
   <text x="230" y="1142" x2="1200" y2="1180" groesse="8">CO2-Emissionen in kg/a</text>

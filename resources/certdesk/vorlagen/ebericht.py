@@ -367,9 +367,9 @@ def bilanz():
             s.feld(a, 1510, y + 4, 1870, y + 42, groesse=8, ausrichtung="rechts")
         s.linie(220, y + 42, 1880, y + 42, 1, "#b0b0b0")
         y += 42
-    # "eta" is the heating demand's share of the final energy (Q_h / Q_E, in per cent): the
-    # plant's degree of use, not the gains' utilisation the row named before.
-    for t, f in [("Anlagenaufwandszahl e_P", "eP"), ("Nutzungsgrad der Anlage Q_h / Q_E in %", "eta"),
+    # "eta" is the heating and hot-water demand's share of the final energy ((Q_h + Q_W) / Q_E,
+    # in per cent): the plant's degree of use, not the gains' utilisation the row named before.
+    for t, f in [("Anlagenaufwandszahl e_P", "eP"), ("Nutzungsgrad der Anlage (Q_h + Q_W) / Q_E in %", "eta"),
                  ("CO2-Emissionen in kg/a", "CO2"), ("CO2-Emissionen in kg/(m²a)", "CO2proqm")]:
         s.text(230, y + 4, 1200, y + 42, t, groesse=8)
         s.feld(f, 1210, y + 4, 1500, y + 42, groesse=8, ausrichtung="rechts")
