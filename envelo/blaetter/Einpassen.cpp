@@ -150,10 +150,15 @@ void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsign
         dc.DrawText(zeile.c_str(), -1, feld, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
         return;
     }
-    // The foot of the part of r at whose middle the line's cell stands on the row's baseline.
-    const int oben = ZeilenOben(zelle, r) + zelle.tmAscent - m.tmAscent; // [logical units]
-    const int fuss = 2 * oben - r.top + m.tmHeight;                       // [logical units]
-    dc.DrawText(zeile.c_str(), -1, TRect(feld.left, r.top, feld.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+    if (m.tmHeight == zelle.tmHeight && m.tmAscent == zelle.tmAscent) {
+        // The foot of the part of r at whose middle the cell stands.
+        const int fuss = 2 * ZeilenOben(m, r) - r.top + m.tmHeight; // [logical units]
+        dc.DrawText(zeile.c_str(), -1, TRect(feld.left, r.top, feld.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+        return;
+    }
+    // Set smaller: its cell ends where its descent does under the row's baseline.
+    const int fuss = ZeilenOben(zelle, r) + zelle.tmAscent + m.tmDescent; // [logical units]
+    dc.DrawText(zeile.c_str(), -1, TRect(feld.left, r.top, feld.right, fuss), DT_SINGLELINE | DT_BOTTOM | DT_NOCLIP | ausrichtung);
 }
 
 } // namespace
