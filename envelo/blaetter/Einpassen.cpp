@@ -102,14 +102,27 @@ int Anfang(const TRect& r, const TAusmasse& a, unsigned ausrichtung, int rand)
     return r.left + std::clamp(rand - a.Vorn, 0, std::max(0, r.right - r.left - a.Ende));
 }
 
+// The margin of a line from the rule it is aligned to in the device context's font [logical
+// units]: a right-aligned line (a figure) ends two blanks before its rule, as the figures of
+// the sheets always did, whether it brings its blanks or not; any other line keeps the inner
+// margin.
+int Ausrichtungsrand(TDC& dc, unsigned ausrichtung)
+{
+    const int rand = Innenrand(dc);
+    if (!(ausrichtung & DT_RIGHT) || (ausrichtung & DT_CENTER)) return rand;
+    return std::max<int>(rand, dc.GetTextExtent("  ").cx);
+}
+
 // Whether the visible characters of the line, placed in r as EinzeiligZeichnen places it,
-// keep `rand` from r's edges.
-bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung, int rand)
+// keep `rand` from the edge it is aligned to and `gegen` from the other.
+bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung, int rand, int gegen)
 {
     if (zeile.find_first_not_of(' ') == std::string::npos) return true;
     const TAusmasse a = Ausmasse(dc, zeile);
     const int x = Anfang(r, a, ausrichtung, rand);
-    return x + a.Vorn >= r.left + rand && x + a.Ende <= r.right - rand;
+    const bool rechts = (ausrichtung & DT_RIGHT) && !(ausrichtung & DT_CENTER);
+    const int links = rechts ? gegen : rand, bis = rechts ? rand : gegen;
+    return x + a.Vorn >= r.left + links && x + a.Ende <= r.right - bis;
 }
 
 // The top of a single line's cell in r, as EinzeiligZeichnen places it.
@@ -184,7 +197,7 @@ bool PasstGanz(TDC& dc, std::string_view text, const TRect& r)
     klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * std::min(std::abs(klein.lfHeight), static_cast<LONG>(Notschrift));
     dc.SelectObject(TFont(klein));
     const int zeilenhoehe = dc.GetTextExtent("X").cy;
-    bool passt = zeilenhoehe <= r.Height() && Sichtbar(dc, ganz, r, DT_LEFT, 0);
+    bool passt = zeilenhoehe <= r.Height() && Sichtbar(dc, ganz, r, DT_LEFT, 0, 0);
     if (!passt) {
         // As TextEinpassen wraps it: one leading blank before each line.
         const std::string vorn = ganz.front() == ' ' ? " " : "";
@@ -228,8 +241,8 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
     const bool leer = ganz.find_first_not_of(' ') == std::string::npos;
     TEXTMETRIC zelle;
     dc.GetTextMetrics(zelle);
-    const int rand = Innenrand(dc); // [logical units]
-    if (leer || r.Width() <= 0 || (einzeilig && Sichtbar(dc, ganz, r, ausrichtung, rand))) {
+    const int rand = Ausrichtungsrand(dc, ausrichtung), gegen = Innenrand(dc); // [logical units]
+    if (leer || r.Width() <= 0 || (einzeilig && Sichtbar(dc, ganz, r, ausrichtung, rand, gegen))) {
         if (!einzeilig) {
             dc.DrawText(ganz.c_str(), -1, r, DT_WORDBREAK | ausrichtung);
             return;
@@ -260,8 +273,8 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
     if (einzeilig)
         for (int h = groesse; h >= std::min(kleinste, Notschrift) && !randGroesse; --h) {
             groesseWaehlen(h);
-            if (!einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, 0)) einzeiligGroesse = h;
-            if (einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, rand)) randGroesse = h;
+            if (!einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, 0, 0)) einzeiligGroesse = h;
+            if (einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, rand, gegen)) randGroesse = h;
         }
     // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit; failing
     // that (and one line), on down to Notschrift, so that the whole text stays readable.
@@ -356,14 +369,16 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     TEXTMETRIC zelle;
     dc.SelectObject(schriften(groesse).Text);
     dc.GetTextMetrics(zelle);
-    const int rand = Innenrand(dc); // [logical units]
+    const int rand = Ausrichtungsrand(dc, ausrichtung), gegen = Innenrand(dc); // [logical units]
+    const bool rechts = (ausrichtung & DT_RIGHT) && !(ausrichtung & DT_CENTER);
     // The largest size at which the run keeps its margins, else at which it fits at all.
     int h = 0;
-    for (const int mit : {rand, 0})
+    for (const bool mit : {true, false})
         for (int g = groesse; g >= std::min(groesse, Notschrift) && !h; --g) {
             const TAusmasse a = breiten(schriften(g));
-            const int x = Anfang(r, a, ausrichtung, mit);
-            if (x + a.Vorn >= r.left + mit && x + a.Ende <= r.right - mit) h = g;
+            const int x = Anfang(r, a, ausrichtung, mit ? rand : 0);
+            const int links = !mit ? 0 : rechts ? gegen : rand, bis = !mit ? 0 : rechts ? rand : gegen;
+            if (x + a.Vorn >= r.left + links && x + a.Ende <= r.right - bis) h = g;
         }
     if (!h) h = std::min(groesse, Notschrift);
     const TSchriften s = schriften(h);
