@@ -225,8 +225,7 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
         TRect& z = KopfZelle(r, a);
         z = TRect(x[static_cast<size_t>(a)], h[ya], x[static_cast<size_t>(b)], h[yb]);
         if (fuellen) dc.FillRect(z, fuellung);
-        TRect t = z;
-        dc.DrawText(text.c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        einpassen::TextEinpassen(dc, text, z, DT_SINGLELINE | DT_VCENTER | ausrichtung, true);
     };
 
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopf]);
