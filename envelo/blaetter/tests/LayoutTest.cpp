@@ -110,13 +110,14 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
-    // Every page of the sheet as the sheet window's printout prints it, through the check.
+    // Every page of the sheet as the sheet window's printout prints it, through the check and,
+    // with `zellen`, the table cells' checks.
     static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt,
-                                                    std::vector<std::string>* seitentexte = nullptr)
+                                                    std::vector<std::string>* seitentexte = nullptr, bool zellen = false)
     {
         w.BloeckeErfassen();
         w.SeitenUmbrechen();
-        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte);
+        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte, zellen);
         w.Text->SichtbareSeite = 0;
         w.Text->ScrollPosition = 0;
         return b;
@@ -224,7 +225,7 @@ protected:
     }
     // A timber-frame wall with a vapour-tight board outside, whose condensate falls at one plane
     // and does not dry out: its component sheet and its moisture proof as printed, their findings
-    // and (with `texte`) their pages' texts as AlleBefunde gives them.
+    // (the table cells' checks too) and (with `texte`) their pages' texts as AlleBefunde gives them.
     void KondensierendeWandGedruckt(std::vector<std::string>& befunde, std::vector<std::string>* texte)
     {
         const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
@@ -251,7 +252,7 @@ protected:
             auto* w = dynamic_cast<TDatenWindow*>(fenster);
             ASSERT_NE(w, nullptr) << name;
             std::vector<std::string> seiten;
-            for (const std::string& b : BefundeGedruckt(*w, name, texte ? &seiten : nullptr)) befunde.push_back(b);
+            for (const std::string& b : BefundeGedruckt(*w, name, texte ? &seiten : nullptr, true)) befunde.push_back(b);
             for (size_t i = 0; texte && i < seiten.size(); ++i)
                 texte->push_back(name + ", page " + std::to_string(i + 1) + ":\n" + seiten[i]);
             w->Destroy();
