@@ -284,10 +284,17 @@ void TBauteilGrafik::DrawTemperaturRectangle(TDC& dc, const char* text, int x, i
 {
     const TSize e = dc.GetTextExtent(text);
     const int oben = y - e.cy / 2;
-    dc.TextOut(x, oben, text);
+    // The box's sides keep a third of the font's height from the label's first and last letters,
+    // its leading blank counting towards it.
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(tm);
+    const int rand = (tm.tmHeight - tm.tmInternalLeading + 2) / 3; // [logical units]
+    const int vorn = text[0] == ' ' ? static_cast<int>(dc.GetTextExtent(" ").cx) : 0;
+    const int einzug = std::max(0, rand - vorn);
+    dc.TextOut(x + einzug, oben, text);
     dc.SelectObject(stift);
     // The pen runs inside the box's bottom edge: one unit more keeps it under the descenders.
-    dc.Rectangle(x - 1, oben, x + e.cx + 1, oben + e.cy + 1);
+    dc.Rectangle(x - 1, oben, x + einzug + e.cx + rand + 1, oben + e.cy + 1);
     dc.RestorePen();
 }
 

@@ -167,14 +167,19 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
     // A blank before each heading, as the space to the row's left rule.
     if (bauteil->Nummer < 0) links = " " + BlattText(IDS_BAUTEIL_AUS_DATENBANK, 30);
     else links = " " + BlattText(IDS_DIAGRAMM_PROJEKT, 30) + ": " + (projektName ? projektName : "");
+    // The blank and what it lacks of a third of the font's height and half the rule keep the
+    // headings off the rules.
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(tm);
+    const int einzug = std::max(0, (tm.tmHeight - tm.tmInternalLeading + 2) / 3 + 1 - static_cast<int>(dc.GetTextExtent(" ").cx));
     dc.FillRect(TRect(L, T, Xm, Yk), unterlegung);
-    dc.DrawText(links.c_str(), -1, TRect(L, T, Xm, Yk), zeile);
+    dc.DrawText(links.c_str(), -1, TRect(L + einzug, T, Xm, Yk), zeile);
     char nummerText[16];
     std::snprintf(nummerText, sizeof nummerText, "%i", bereichNummer + 1);
     const std::string rechts = " " + BlattText(IDS_DIAGRAMM_BAUTEIL, 30) + ": " + bauteil->Name + ",      " +
                                BlattText(IDS_GLASER_BEREICH, 30) + ": " + nummerText;
     dc.FillRect(TRect(Xm, T, Rr, Yk), unterlegung);
-    dc.DrawText(rechts.c_str(), -1, TRect(Xm, T, Rr, Yk), zeile);
+    dc.DrawText(rechts.c_str(), -1, TRect(Xm + einzug, T, Rr, Yk), zeile);
 
     // 10: the result row.
     const int h = dc.GetTextExtent(rechts.c_str(), 1).cy;

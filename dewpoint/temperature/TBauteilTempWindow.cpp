@@ -126,18 +126,25 @@ void Kopftext(TDC& dc, const std::string& text, const TRect& box)
     const TFont vorher = dc.GetFont();
     LOGFONT f = vorher.GetLogFont();
     const int vorzeichen = f.lfHeight < 0 ? -1 : 1;
-    const int breite = box.Width() - 4;
+    // Off the box's thick rules by a third of the font's height and half the pen, a leading
+    // blank counting towards it.
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(tm);
+    const int rand = (tm.tmHeight - tm.tmInternalLeading + 2) / 3 + 1; // [logical units]
+    const int vorn = text.empty() || text.front() != ' ' ? 0 : static_cast<int>(dc.GetTextExtent(" ").cx);
+    const TRect innen(box.left + std::max(0, rand - vorn), box.top, box.right - rand, box.bottom);
+    const int breite = innen.Width();
     for (int h = std::abs(f.lfHeight) - 1; h >= 8 && dc.GetTextExtent(text.c_str()).cx > breite; --h) {
         f.lfHeight = vorzeichen * h;
         dc.SelectObject(TFont(f));
     }
     if (dc.GetTextExtent(text.c_str()).cx <= breite) {
-        dc.DrawText(text.c_str(), -1, box, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        dc.DrawText(text.c_str(), -1, innen, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     } else {
-        TRect mass(box.left, 0, box.left + breite, 0);
+        TRect mass(innen.left, 0, innen.right, 0);
         dc.DrawText(text.c_str(), -1, mass, DT_CALCRECT | DT_WORDBREAK);
         const int oben = box.top + std::max(0, (box.Height() - mass.Height()) / 2);
-        dc.DrawText(text.c_str(), -1, TRect(box.left, oben, box.left + breite, box.bottom), DT_WORDBREAK | DT_LEFT);
+        dc.DrawText(text.c_str(), -1, TRect(innen.left, oben, innen.right, box.bottom), DT_WORDBREAK | DT_LEFT);
     }
     dc.SelectObject(vorher);
 }

@@ -59,22 +59,70 @@ std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, b
     return zeilen;
 }
 
+int Innenrand(TDC& dc)
+{
+    TEXTMETRIC m;
+    dc.GetTextMetrics(m);
+    return (m.tmHeight - m.tmInternalLeading + 2) / 3;
+}
+
 namespace {
 
-// Whether the visible characters of the line, placed in r as DrawText aligns the whole line
-// with its blanks, lie inside r's width.
-bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung)
+// A line's widths [logical units]: whole, to its first visible character, to the end of its
+// last one, and its trailing blanks' (measured on their own, as DrawText ends a right-aligned
+// line's visible characters that far from its edge).
+struct TAusmasse {
+    int Ganz = 0, Vorn = 0, Ende = 0, Hinten = 0;
+};
+
+TAusmasse Ausmasse(TDC& dc, const std::string& zeile)
 {
+    TAusmasse a;
+    a.Ganz = a.Vorn = a.Ende = dc.GetTextExtent(zeile.c_str()).cx;
     const size_t erstes = zeile.find_first_not_of(' ');
-    if (erstes == std::string::npos) return true;
+    if (erstes == std::string::npos) return a;
     const size_t letztes = zeile.find_last_not_of(' ');
-    const int ganz = dc.GetTextExtent(zeile.c_str()).cx;
-    int x = r.left;
-    if (ausrichtung & DT_CENTER) x = r.left + (r.Width() - ganz) / 2;
-    else if (ausrichtung & DT_RIGHT) x = r.right - ganz;
-    const int von = x + dc.GetTextExtent(zeile.substr(0, erstes).c_str()).cx;
-    const int bis = x + dc.GetTextExtent(zeile.substr(0, letztes + 1).c_str()).cx;
-    return von >= r.left && bis <= r.right;
+    a.Vorn = dc.GetTextExtent(zeile.substr(0, erstes).c_str()).cx;
+    a.Ende = dc.GetTextExtent(zeile.substr(0, letztes + 1).c_str()).cx;
+    a.Hinten = dc.GetTextExtent(zeile.substr(letztes + 1).c_str()).cx;
+    return a;
+}
+
+// Where a line starts in r [logical units]: a centred line in r's middle; a left-aligned
+// line's first visible character `rand` from r's left edge, a right-aligned line's last one
+// `rand` from its right edge, the line's blanks counting towards that, as far as its other
+// end stays in r (a cell too narrow for the margin gives up what it lacks).
+int Anfang(const TRect& r, const TAusmasse& a, unsigned ausrichtung, int rand)
+{
+    if (ausrichtung & DT_CENTER) return r.left + (r.Width() - a.Ganz) / 2;
+    if (ausrichtung & DT_RIGHT) {
+        const int x = r.right - a.Ganz;
+        return x - std::clamp(rand - a.Hinten, 0, std::max(0, x + a.Vorn - r.left));
+    }
+    return r.left + std::clamp(rand - a.Vorn, 0, std::max(0, r.right - r.left - a.Ende));
+}
+
+// The margin of a line from the rule it is aligned to in the device context's font [logical
+// units]: a right-aligned line (a figure) ends two blanks before its rule, as the figures of
+// the sheets always did, whether it brings its blanks or not; any other line keeps the inner
+// margin.
+int Ausrichtungsrand(TDC& dc, unsigned ausrichtung)
+{
+    const int rand = Innenrand(dc);
+    if (!(ausrichtung & DT_RIGHT) || (ausrichtung & DT_CENTER)) return rand;
+    return std::max<int>(rand, dc.GetTextExtent("  ").cx);
+}
+
+// Whether the visible characters of the line, placed in r as EinzeiligZeichnen places it,
+// keep `rand` from the edge it is aligned to and `gegen` from the other.
+bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung, int rand, int gegen)
+{
+    if (zeile.find_first_not_of(' ') == std::string::npos) return true;
+    const TAusmasse a = Ausmasse(dc, zeile);
+    const int x = Anfang(r, a, ausrichtung, rand);
+    const bool rechts = (ausrichtung & DT_RIGHT) && !(ausrichtung & DT_CENTER);
+    const int links = rechts ? gegen : rand, bis = rechts ? rand : gegen;
+    return x + a.Vorn >= r.left + links && x + a.Ende <= r.right - bis;
 }
 
 // The top of a single line's cell in r, as EinzeiligZeichnen places it.
@@ -90,22 +138,40 @@ bool MitUnterlaenge(const std::string& t)
     return t.find_first_of("gjpqy,;()[]{}Q|\xB5\xE7\xC7") != std::string::npos;
 }
 
-// One line in r's height. Where r holds the font's cell, the cell is centred: its internal
-// leading over the capitals keeps the accents (Ä, Ü) off the rule above, as its descent keeps
-// the tails off the rule below. In a lower box the cell rises until its descenders end at r's
-// foot, the accents then reaching over r's top, but never so far that the capitals leave r.
-// The line is not clipped to r, since it has been measured to fit r's width.
-void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung)
+// One line in r's height, in the device context's font, on the baseline a line of the cell's
+// font `zelle` takes in r: where r holds that font's cell, the cell is centred, its internal
+// leading over the capitals keeping the accents (Ä, Ü) off the rule above, as its descent
+// keeps the tails off the rule below. In a lower box the cell rises until its descenders end at
+// r's foot, the accents then reaching over r's top, but never so far that the capitals leave r.
+// A line set smaller to fit keeps that baseline, so that it stands on one line with its row.
+// Its first or last visible character (as it is aligned) keeps `rand` from r's edge, as far as
+// its other end stays in r. The line is not clipped to r, since it has been measured to fit r's
+// width.
+void EinzeiligZeichnen(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung, const TEXTMETRIC& zelle,
+                       int rand)
 {
     TEXTMETRIC m;
     dc.GetTextMetrics(m);
-    if (r.Height() >= m.tmHeight) {
-        dc.DrawText(zeile.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+    TRect feld = r;
+    if (!(ausrichtung & DT_CENTER) && zeile.find_first_not_of(' ') != std::string::npos) {
+        const TAusmasse a = Ausmasse(dc, zeile);
+        const int x = Anfang(r, a, ausrichtung, rand);
+        if (ausrichtung & DT_RIGHT) feld.right = std::min<int>(x + a.Ganz, r.right);
+        else feld.left = std::max<int>(x, r.left);
+    }
+    if (m.tmHeight == zelle.tmHeight && m.tmAscent == zelle.tmAscent && r.Height() >= m.tmHeight) {
+        dc.DrawText(zeile.c_str(), -1, feld, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
         return;
     }
-    // The foot of the part of r at whose middle the cell stands.
-    const int fuss = 2 * ZeilenOben(m, r) - r.top + m.tmHeight; // [logical units]
-    dc.DrawText(zeile.c_str(), -1, TRect(r.left, r.top, r.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+    if (m.tmHeight == zelle.tmHeight && m.tmAscent == zelle.tmAscent) {
+        // The foot of the part of r at whose middle the cell stands.
+        const int fuss = 2 * ZeilenOben(m, r) - r.top + m.tmHeight; // [logical units]
+        dc.DrawText(zeile.c_str(), -1, TRect(feld.left, r.top, feld.right, fuss), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | ausrichtung);
+        return;
+    }
+    // Set smaller: its cell ends where its descent does under the row's baseline.
+    const int fuss = ZeilenOben(zelle, r) + zelle.tmAscent + m.tmDescent; // [logical units]
+    dc.DrawText(zeile.c_str(), -1, TRect(feld.left, r.top, feld.right, fuss), DT_SINGLELINE | DT_BOTTOM | DT_NOCLIP | ausrichtung);
 }
 
 } // namespace
@@ -131,7 +197,7 @@ bool PasstGanz(TDC& dc, std::string_view text, const TRect& r)
     klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * std::min(std::abs(klein.lfHeight), static_cast<LONG>(Notschrift));
     dc.SelectObject(TFont(klein));
     const int zeilenhoehe = dc.GetTextExtent("X").cy;
-    bool passt = zeilenhoehe <= r.Height() && Sichtbar(dc, ganz, r, DT_LEFT);
+    bool passt = zeilenhoehe <= r.Height() && Sichtbar(dc, ganz, r, DT_LEFT, 0, 0);
     if (!passt) {
         // As TextEinpassen wraps it: one leading blank before each line.
         const std::string vorn = ganz.front() == ' ' ? " " : "";
@@ -173,12 +239,15 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
     // What counts are the text's visible characters; a blank text, or a box of no width (a
     // column switched off), is drawn as it stands.
     const bool leer = ganz.find_first_not_of(' ') == std::string::npos;
-    if (leer || r.Width() <= 0 || (einzeilig && Sichtbar(dc, ganz, r, ausrichtung))) {
+    TEXTMETRIC zelle;
+    dc.GetTextMetrics(zelle);
+    const int rand = Ausrichtungsrand(dc, ausrichtung), gegen = Innenrand(dc); // [logical units]
+    if (leer || r.Width() <= 0 || (einzeilig && Sichtbar(dc, ganz, r, ausrichtung, rand, gegen))) {
         if (!einzeilig) {
             dc.DrawText(ganz.c_str(), -1, r, DT_WORDBREAK | ausrichtung);
             return;
         }
-        EinzeiligZeichnen(dc, ganz, r, ausrichtung);
+        EinzeiligZeichnen(dc, ganz, r, ausrichtung, zelle, rand);
         return;
     }
     const TFont vorher = dc.GetFont();
@@ -198,12 +267,14 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
             if (dc.GetTextExtent((vorn + l).c_str()).cx > r.Width()) return false;
         return static_cast<int>(zeilen.size()) * dc.GetTextExtent("X").cy <= r.Height();
     };
-    // One line: the largest size down to Notschrift at which it fits.
-    int einzeiligGroesse = 0;
+    // One line: the largest size down to Notschrift at which it fits, and the largest at which
+    // it keeps its margins too, which it takes (else it gives up what the margins lack).
+    int einzeiligGroesse = 0, randGroesse = 0;
     if (einzeilig)
-        for (int h = groesse - 1; h >= std::min(kleinste, Notschrift) && !einzeiligGroesse; --h) {
+        for (int h = groesse; h >= std::min(kleinste, Notschrift) && !randGroesse; --h) {
             groesseWaehlen(h);
-            if (Sichtbar(dc, ganz, r, ausrichtung)) einzeiligGroesse = h;
+            if (!einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, 0, 0)) einzeiligGroesse = h;
+            if (einzeiligGroesse && Sichtbar(dc, ganz, r, ausrichtung, rand, gegen)) randGroesse = h;
         }
     // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit; failing
     // that (and one line), on down to Notschrift, so that the whole text stays readable.
@@ -216,8 +287,8 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
     }
     // The larger of the two; one line when they are equal.
     if (einzeilig && einzeiligGroesse && einzeiligGroesse >= umbruchGroesse) {
-        groesseWaehlen(einzeiligGroesse);
-        EinzeiligZeichnen(dc, ganz, r, ausrichtung);
+        groesseWaehlen(randGroesse ? randGroesse : einzeiligGroesse);
+        EinzeiligZeichnen(dc, ganz, r, ausrichtung, zelle, rand);
         dc.SelectObject(vorher);
         return;
     }
@@ -275,36 +346,44 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     using TSchriften = formelsatz::Schriften;
     const auto schriften = [&](int h) { return TSchriften(vorher, h); };
     const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& { return s.Von(a); };
-    // The run's visible width: from its first to its last visible character.
-    const auto breiten = [&](const TSchriften& s, int& vorn, int& ganz, int& sichtbar) {
-        ganz = 0, vorn = -1;
-        int ende = 0;
+    // The run's widths: whole, to its first visible character, to the end of its last one,
+    // and its trailing blanks'.
+    const auto breiten = [&](const TSchriften& s) {
+        TAusmasse a;
+        a.Vorn = -1;
         for (const TStueck& t : teile) {
             dc.SelectObject(schrift(s, t.Art));
-            const size_t a = t.Text.find_first_not_of(' ');
-            if (a != std::string::npos) {
-                if (vorn < 0) vorn = ganz + dc.GetTextExtent(t.Text.substr(0, a).c_str()).cx;
-                ende = ganz + dc.GetTextExtent(t.Text.substr(0, t.Text.find_last_not_of(' ') + 1).c_str()).cx;
+            const size_t erstes = t.Text.find_first_not_of(' ');
+            if (erstes != std::string::npos) {
+                if (a.Vorn < 0) a.Vorn = a.Ganz + dc.GetTextExtent(t.Text.substr(0, erstes).c_str()).cx;
+                a.Ende = a.Ganz + dc.GetTextExtent(t.Text.substr(0, t.Text.find_last_not_of(' ') + 1).c_str()).cx;
             }
-            ganz += dc.GetTextExtent(t.Text.c_str()).cx;
+            a.Ganz += dc.GetTextExtent(t.Text.c_str()).cx;
         }
-        vorn = std::max(vorn, 0);
-        sichtbar = ende;
+        a.Vorn = std::max(a.Vorn, 0);
+        a.Hinten = a.Ganz - a.Ende;
+        return a;
     };
     const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);
-    const auto anfang = [&](int ganz) {
-        return ausrichtung & DT_CENTER ? r.left + (r.Width() - ganz) / 2 : ausrichtung & DT_RIGHT ? r.right - ganz : r.left;
-    };
-    int h = groesse;
-    for (; h > std::min(groesse, Notschrift); --h) {
-        int vorn = 0, ganz = 0, ende = 0;
-        breiten(schriften(h), vorn, ganz, ende);
-        const int x = anfang(ganz);
-        if (x + vorn >= r.left && x + ende <= r.right) break;
-    }
+    // The cell's font: its margin from the rules and its baseline, which a run set smaller keeps.
+    TEXTMETRIC zelle;
+    dc.SelectObject(schriften(groesse).Text);
+    dc.GetTextMetrics(zelle);
+    const int rand = Ausrichtungsrand(dc, ausrichtung), gegen = Innenrand(dc); // [logical units]
+    const bool rechts = (ausrichtung & DT_RIGHT) && !(ausrichtung & DT_CENTER);
+    // The largest size at which the run keeps its margins, else at which it fits at all.
+    int h = 0;
+    for (const bool mit : {true, false})
+        for (int g = groesse; g >= std::min(groesse, Notschrift) && !h; --g) {
+            const TAusmasse a = breiten(schriften(g));
+            const int x = Anfang(r, a, ausrichtung, mit ? rand : 0);
+            const int links = !mit ? 0 : rechts ? gegen : rand, bis = !mit ? 0 : rechts ? rand : gegen;
+            if (x + a.Vorn >= r.left + links && x + a.Ende <= r.right - bis) h = g;
+        }
+    if (!h) h = std::min(groesse, Notschrift);
     const TSchriften s = schriften(h);
-    int vorn = 0, ganz = 0, ende = 0;
-    breiten(s, vorn, ganz, ende);
+    const TAusmasse a = breiten(s);
+    const int x = Anfang(r, a, ausrichtung, rand);
     // The line stands where a plain text of the cell stands, so that a row's baselines agree.
     // Lowered indices may lift it until their ink ends at r's foot, a unit under the baseline
     // of an index without tails, but no higher than where the symbols' capitals and the
@@ -314,7 +393,7 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     dc.GetTextMetrics(mi);
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
-    int basis = ZeilenOben(ms, r) + ms.tmAscent; // [logical units]
+    int basis = ZeilenOben(zelle, r) + zelle.tmAscent; // [logical units]
     bool mitIndex = false, mitUnterlaenge = false;
     for (const TStueck& t : teile)
         if (t.Art == TArt::Index) mitIndex = true, mitUnterlaenge = mitUnterlaenge || MitUnterlaenge(t.Text);
@@ -325,7 +404,7 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
         const int fuss = r.bottom - formelsatz::Senkung(ms) - (mitUnterlaenge ? mi.tmDescent : 1);
         basis = std::max(mitte, std::min(basis, fuss));
     }
-    formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
+    formelsatz::Schreiben(dc, teile, s, x, basis);
     dc.SelectObject(vorher);
 }
 

@@ -20,6 +20,13 @@ inline constexpr int Notschrift = 8;       // [page units] the smallest of a tex
 // line of its own, or with zeichenweise is broken between its characters (Windows-1252).
 std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, bool zeichenweise);
 
+// The inner margin of a single line from its cell's vertical rules in the device context's
+// font [logical units]: a third of the font's height, so that a text keeps off the rule whether
+// it begins or ends with a blank or not. TextEinpassen and FormelEinpassen keep it on either
+// side (a blank at the line's end counting towards it), a line set smaller to fit keeping the
+// margin of its cell's font; a line too long for it even at Notschrift gives up what it lacks.
+int Innenrand(TDC& dc);
+
 // The text drawn inside r, aligned by format's DT_LEFT, DT_CENTER or DT_RIGHT, in the
 // largest size of the device context's font at which it fits: einzeilig on one line centred in
 // r's height (down to Notschrift) or, when a larger size fits so, wrapped; else wrapped from

@@ -101,7 +101,9 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
     dc.SelectObject(TextGroessen->Fonts[titel ? TBtTextGroessen::Titel : TBtTextGroessen::Kommentar]);
     if (titel) dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Titel]);
     const TRect& b = AktBlock.Rechteck;
-    TRect mass(b.left + 5, b.top, b.right - 5, b.top);
+    // The block's rules keep off its lines by 5 units, or by a cell's margin in a larger font.
+    const int rand = std::max(5, einpassen::Innenrand(dc)); // [logical units]
+    TRect mass(b.left + rand, b.top, b.right - rand, b.top);
     // A marked formula in the text is set with its index lowered (einpassen::SymboleSetzen).
     einpassen::AbsatzZeichnen(dc, text, mass, true);
     // A block whose last line is text keeps its descenders two units off the rule below: the
@@ -111,7 +113,7 @@ void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool ti
     if (!letzte.empty() && letzte.back() == '\r') letzte.remove_suffix(1);
     if (const size_t bruch = letzte.find_last_of("\r\n"); bruch != std::string_view::npos) letzte.remove_prefix(bruch + 1);
     const bool textzeile = letzte.find_first_not_of(' ') != std::string_view::npos;
-    TRect inhalt(b.left + 5, b.top, b.right - 5, mass.bottom + (textzeile ? 2 : 0));
+    TRect inhalt(b.left + rand, b.top, b.right - rand, mass.bottom + (textzeile ? 2 : 0));
     AktBlock.Inhalt = inhalt;
     AktBlock.Rechteck.bottom = inhalt.bottom;
     AktBlock.InhaltHoehe = AktBlock.Hoehe = inhalt.bottom - b.top;

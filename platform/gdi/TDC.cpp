@@ -562,6 +562,26 @@ int TDC::DrawText(const char* text, int count, const TRect& rect, unsigned forma
     return DrawText(text, count, copy, format);
 }
 
+namespace {
+
+// A right-aligned line's visible characters end on a whole unit of its width: its trailing
+// blanks' width, rounded, before its end. Its glyphs move by less than a unit along the line,
+// so that right-aligned figures end on one edge whatever the fractions of their widths.
+void VisibleEndOnUnit(gdi::TTextRun& run, const gdi::TFontMetrics& m)
+{
+    const std::u32string& c = run.Chars;
+    if (c.empty() || run.Positions.size() != c.size()) return;
+    size_t n = c.size();
+    while (n > 0 && c[n - 1] == U' ') --n;
+    const double ganz = run.Positions.back() + m.Advance(c.back()); // [logical units]
+    const double ende = n < c.size() ? run.Positions[n] : ganz;     // [logical units]
+    const double verschieben = run.Extent.cx - std::round(ganz - ende) - ende;
+    if (n == 0 || std::abs(verschieben) > 1) return; // a tab's stop at the end: as laid out
+    for (double& x : run.Positions) x += verschieben;
+}
+
+} // namespace
+
 int TDC::DrawText(const char* text, int count, TRect& rect, unsigned format)
 {
     // '&' is drawn as it stands: the texts drawn here are data (names, table cells), where
@@ -651,7 +671,10 @@ int TDC::DrawText(const char* text, int count, TRect& rect, unsigned format)
         const int w = p.Text.Extent.cx;
         int x = rect.left;
         if (format & DT_CENTER) x = rect.left + (width - w) / 2;
-        else if (format & DT_RIGHT) x = rect.right - w;
+        else if (format & DT_RIGHT) {
+            x = rect.right - w;
+            VisibleEndOnUnit(p.Text, m);
+        }
         p.Text.Reference = TPoint(x, top + static_cast<int>(i) * lineHeight);
         p.Text.FromDrawText = true;
         p.Text.DrawTextRect = rect;

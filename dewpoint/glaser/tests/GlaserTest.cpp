@@ -411,8 +411,9 @@ TEST_F(GlaserBlatt, TheHeadingNamesProjectOrLibraryComponentAndSection)
     Malen(dc, *typ);
     const gdi::TTextRun* projekt = Text(dc, " Projekt: Musterhaus");
     ASSERT_NE(projekt, nullptr);
-    // The heading row is 5 % of 80 % of the screen's height.
-    EXPECT_EQ(projekt->DrawTextRect, TRect(20, 15, 496, 15 + 30));
+    // The heading row is 5 % of 80 % of the screen's height; its text starts two units in, its
+    // blank and those a third of its font's height and half the rule off the row's left rule.
+    EXPECT_EQ(projekt->DrawTextRect, TRect(20 + 2, 15, 496, 15 + 30));
     EXPECT_TRUE(HatText(dc, " Bauteil: Au\xDF"
                             "enwand,      Bereich: 1"));
 

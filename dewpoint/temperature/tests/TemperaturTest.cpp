@@ -118,12 +118,14 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
     EXPECT_EQ(kurve[0], TPoint(153, 107));
     EXPECT_EQ(kurve[1], TPoint(158, static_cast<int>(107 + 1 * w->MassstabY)));
     EXPECT_EQ(kurve.back(), TPoint(426, 263));
-    // The heading boxes: 5 % of 80 % of 768 below the frame's top.
-    EXPECT_EQ(Text(dc, " Projekt: Musterhaus")->DrawTextRect, TRect(72, 12, 287, 42));
+    // The heading boxes: 5 % of 80 % of 768 below the frame's top; their texts a third of the
+    // font's height and half the thick rule off the boxes' sides (5 units), the leading blank
+    // counting towards it on the left.
+    EXPECT_EQ(Text(dc, " Projekt: Musterhaus")->DrawTextRect, TRect(72 + 2, 12, 287 - 5, 42));
     EXPECT_EQ(Text(dc, " Bauteil: Au\xDF"
                        "enwand,      Bereich: 1")
                   ->DrawTextRect,
-              TRect(287, 12, 503, 42));
+              TRect(287 + 2, 12, 503 - 5, 42));
 }
 
 // The scales take the separators of the print-layout settings whatever the desktop's locale:

@@ -266,7 +266,7 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
         schreiben(2, 3, zeile, 1, 1, " ");
         schreiben(3, 4, zeile, 1, 1, NachRegel(aGesamt, grenze, "%3.2lf", "", "  "));
         schreiben(4, 5, zeile, 1, 1, " " + QVR_format("%3.2lf", 100.0) + "  ");
-        schreiben(5, 6, zeile, 1, 1, NachRegel(htGesamt, grenze, "%3.2lf", "", " "));
+        schreiben(5, 6, zeile, 1, 1, NachRegel(htGesamt, grenze, "%3.2lf", "", "  "));
         schreiben(6, 7, zeile, 1, 1, " " + QVR_format("%3.2lf", 100.0) + "  ");
         ++zeile;
     }

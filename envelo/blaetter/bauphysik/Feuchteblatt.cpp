@@ -108,21 +108,19 @@ void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil* bauteil, TE
         int px = stueck(x + 100, ist);
         px = symbol(px, "Q", index);
         px = stueck(px, " = ");
-        px = stueck(px, zahl(" %3.1lf", temperatur));
-        px = stueck(px, "\xB0" "C ");
+        // Each figure with its unit in one piece of the running line.
+        px = stueck(px, zahl(" %3.1lf", temperatur) + "\xB0" "C ");
         px = stueck(px, fuehrt);
         px = symbol(px, "F", "i");
         px = stueck(px, " = ");
-        px = stueck(px, zahl(" %3.0lf", grenze * 100.0));
-        stueck(px, "% ");
+        stueck(px, zahl(" %3.0lf", grenze * 100.0) + "% ");
     };
     const auto warnung = [&](double menge) {
         if (!(menge > 0)) return;
         y += hT;
         stueck(x, Programmtext(IDS_PB_ACHTUNG) + " ");
         int px = stueck(x + 100, Programmtext(IDS_BP_TAUWASSERMENGE) + " = ");
-        px = stueck(px, zahl(" %3.1lf", menge));
-        stueck(px, " kg/m\xB2 ");
+        stueck(px, zahl(" %3.1lf", menge) + " kg/m\xB2 ");
     };
     grenzzeile(IDS_PB_OBERFLAECHE, "i, O", teil->ThetaSiOberflaeche, teil->PhiGrenzeOberflaeche);
     warnung(Oberflaechentauwasser(*teil));

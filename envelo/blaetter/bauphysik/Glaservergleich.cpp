@@ -137,12 +137,13 @@ void TDatenWindow::GlaserBauteilblockZeichnen(TDC& dc, TRBauteil* bauteil, TEinf
     const TRect kopf(x1, y1, x2, yh);
     dc.FillRect(TRect(x1 + 1, y1 + 1, x2, yh), TBrush(Kopffarbe));
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopf]);
-    dc.DrawText((" " + Feld(bauteil->Name)).c_str(), -1, kopf, Einzeilig | DT_LEFT);
+    // Each a cell's margin off the box's rules.
+    einpassen::TextEinpassen(dc, " " + Feld(bauteil->Name), kopf, Einzeilig | DT_LEFT, true);
     const std::string bereich = bauteil->AnzahlBereiche() > 1
                                     ? Formatiert("%s%s%s%s%s", " ", Programmtext(IDS_GLASER_BEREICH).c_str(), " ",
                                                  Feld(teil->Name).c_str(), "  ")
                                     : std::string(" ");
-    dc.DrawText(bereich.c_str(), -1, kopf, Einzeilig | DT_RIGHT);
+    einpassen::TextEinpassen(dc, bereich, kopf, Einzeilig | DT_RIGHT, true);
     dc.SelectObject(alteSchrift);
 
     // The results box with the climate of both periods.

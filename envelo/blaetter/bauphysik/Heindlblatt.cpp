@@ -5,6 +5,7 @@
 // periodic values themselves, on every pass.
 
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/Einpassen.h"
 
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/BauphysikIds.h"
@@ -20,6 +21,7 @@
 #include "records/TEinfachBauteil.h"
 #include "texte/DatacoreTexte.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace bauphysik;
@@ -170,7 +172,8 @@ void TDatenWindow::HeindlTabelleZeichnen(TDC& dc, int fall, int zeichnen)
     // 7: the definitions right of the frame.
     dc.SetTextColor(TColor(0, 0, 0));
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Formel]);
-    const int xd = X + Rahmenbreite;
+    // A cell's margin off the frame's right rule, the lines' leading blank counting towards it.
+    const int xd = X + Rahmenbreite + std::max(0, einpassen::Innenrand(dc) - static_cast<int>(dc.GetTextExtent(" ").cx));
     const auto zeile = [&](int k) { return Y + k * h; };
     const std::string periode = " " + Programmtext(IDS_PB_PERIODENLAENGE) + " T = 24 h ";
     if (fall1) {

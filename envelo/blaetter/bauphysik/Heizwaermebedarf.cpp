@@ -188,7 +188,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
 
     // Transmission rows.
     dc.SelectObject(tabelle);
-    ausrichtung({0, 0, 1, 1, 2, 1, 1});
+    ausrichtung({0, 0, 1, 1, 1, 1, 1});
     const std::string ht = Zahl(v.H_T[i], g, "%3.1lf", " ");
     // A share of a demand not computed is not computed either.
     const auto anteil = [&](double wert, double prozent) {
@@ -211,7 +211,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
 
     // Balance rows.
     if (l.Bilanz) {
-        ausrichtung({0, 0, 1, 1, 2, 1, 1});
+        ausrichtung({0, 0, 1, 1, 1, 1, 1});
         // Gains are shown negated; the rule looks at the positive amount.
         const auto negiert = [&](double wert, const char* fest) {
             if (std::isnan(wert)) return std::string(NichtBerechnet);
@@ -291,7 +291,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         zeile(1);
     } else {
         const bool nurHT = EinerVon(K, {1, 3, 8});
-        ausrichtung({0, 0, 1, 1, 2, 1, 1});
+        ausrichtung({0, 0, 1, 1, 1, 1, 1});
         const std::string titel = " " + Ausgabetext(v, IDS_PB_JAHRES_TRANSMISSION);
         spalten({" H'_T vorh.", " " + Blatttext(IDS_PB_VORHANDENER)});
         zeile(1);

@@ -137,10 +137,10 @@ void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int)
     ZellenLeeren(49, 2);
     const int ausrichtung[2] = {0, 1};
     // The leaders run up to each column's end and no further: as many dots as the cell holds
-    // beside the chapter's name and before its page number.
+    // within its margins beside the chapter's name and before its page number.
     const auto fuellen = [&dc](const std::string& vorn, const char* punkt, const std::string& hinten, int breite) {
         std::string t = vorn;
-        while (dc.GetTextExtent((t + punkt + hinten).c_str()).cx <= breite - 2) t += punkt;
+        while (dc.GetTextExtent((t + punkt + hinten).c_str()).cx <= breite - 2 * einpassen::Innenrand(dc) - 2) t += punkt;
         return t + hinten;
     };
     int zeile = 2;

@@ -225,8 +225,7 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
         TRect& z = KopfZelle(r, a);
         z = TRect(x[static_cast<size_t>(a)], h[ya], x[static_cast<size_t>(b)], h[yb]);
         if (fuellen) dc.FillRect(z, fuellung);
-        TRect t = z;
-        dc.DrawText(text.c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        einpassen::TextEinpassen(dc, text, z, DT_SINGLELINE | DT_VCENTER | ausrichtung, true);
     };
 
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopf]);
@@ -349,8 +348,9 @@ void Uebergangszeile(TDatenWindow& w, TDC& dc, int zeile, UINT name, double wide
     for (int c = 0; c < 8; ++c) {
         TRect& z = w.ZelleAn(zeile + 1, c);
         z = TRect(w.SpalteX[static_cast<size_t>(c)], w.ZeileY[oben], w.SpalteX[static_cast<size_t>(c) + 1], w.ZeileY[oben + 1]);
-        TRect t = z;
-        dc.DrawText(texte[c].c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        // The resistance on its column's right edge, as the layers' figures.
+        if (c == 5) einpassen::TextEinpassen(dc, texte[c], z, DT_SINGLELINE | DT_VCENTER | DT_RIGHT, true);
+        else dc.DrawText(texte[c].c_str(), -1, z, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
 }
 
@@ -387,7 +387,8 @@ void TDatenWindow::SchichtenTabelleZeilenZeichnen(TDC& dc, int n, TRBauteil* bau
         // A material name longer than its column (whose width the user sets) is fitted into it.
         einpassen::TextEinpassen(dc, text, z, ausrichtung, true);
     };
-    auto ausrichtung = [](int c) -> unsigned { return c == 1 ? DT_LEFT : DT_CENTER; };
+    // The running number centred, the name left-aligned, the figures of a column on its right edge.
+    auto ausrichtung = [](int c) -> unsigned { return c == 0 ? DT_CENTER : c == 1 ? DT_LEFT : DT_RIGHT; };
 
     // The layer rows.
     const auto schichten = Schichtfolge(*teil, aussen);
@@ -418,9 +419,9 @@ void TDatenWindow::SchichtenTabelleZeilenZeichnen(TDC& dc, int n, TRBauteil* bau
     auto grenzwerte = [&](size_t k, double theta, double ps, double p) {
         const int ya = ZwischenZeileY[k], yb = ZwischenZeileY[k + 1];
         const int zeile = static_cast<int>(k);
-        zelle(zeile, 8, 9, ya, yb, QVR_format("%2.1lf", theta), DT_CENTER);
-        zelle(zeile, 9, 10, ya, yb, QVR_format("%1.0lf", ps), DT_CENTER);
-        zelle(zeile, 10, 11, ya, yb, p == 0 ? std::string(" - ") : QVR_format("%1.0lf", p), DT_CENTER);
+        zelle(zeile, 8, 9, ya, yb, QVR_format("%2.1lf", theta), DT_RIGHT);
+        zelle(zeile, 9, 10, ya, yb, QVR_format("%1.0lf", ps), DT_RIGHT);
+        zelle(zeile, 10, 11, ya, yb, p == 0 ? std::string(" - ") : QVR_format("%1.0lf", p), DT_RIGHT);
     };
     const TKlima& kl = bauteil->Klima;
     const double psi = Saettigungsdruck(kl.ThetaInnenTau), pse = Saettigungsdruck(kl.ThetaAussenTau);

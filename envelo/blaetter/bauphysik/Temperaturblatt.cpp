@@ -276,7 +276,9 @@ void TDatenWindow::TemperaturkurveZeichnen(TDC& dc, int fall, int anzahl, TRBaut
     dc.TextOut(d.right, ymarke, marke[fall]);
     if (fall == 0) {
         const std::string oberflaeche = MitTrennzeichen("%s%2.1lf%s", " ", temperatur[0], " ");
-        dc.TextOut(d.left - dc.GetTextExtent(oberflaeche.c_str()).cx, yt(temperatur[0]), oberflaeche.c_str());
+        // Its trailing blank and what it lacks of a cell's margin off the diagram's left rule.
+        const int rand = std::max(0, einpassen::Innenrand(dc) - static_cast<int>(dc.GetTextExtent(" ").cx));
+        dc.TextOut(d.left - rand - dc.GetTextExtent(oberflaeche.c_str()).cx, yt(temperatur[0]), oberflaeche.c_str());
     }
     dc.SetTextColor(TColor(0, 0, 0));
 

@@ -3,6 +3,7 @@
 // and the sample project's overview and hot-water sheet against their golden page logs,
 // rendered to PNG and PDF.
 
+#include "Zellentext.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
@@ -99,8 +100,8 @@ protected:
     {
         const TRect z = W->ZelleAn(zeile, spalte);
         for (const auto& x : Art(dc, TKind::Text))
-            if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
-                x.Prim.Text.DrawTextRect.top == z.top)
+            if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.top == z.top &&
+                InDerZelle(x.Prim.Text.DrawTextRect, z))
                 return x.Prim.Text.Raw;
         return ""; // an empty text draws nothing
     }

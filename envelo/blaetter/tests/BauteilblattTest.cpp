@@ -3,6 +3,7 @@
 // notes, over small components built in the test; and the sample project's wall as a whole
 // page, against its page log and rendered to PNG and PDF.
 
+#include "Zellentext.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
@@ -130,11 +131,11 @@ protected:
     static std::string TextIn(const TRecordingDC& dc, const TRect& r)
     {
         for (const auto& x : dc.Records())
-            // A line's box starts at the cell's top and spans its width; it may lose the font's
-            // leading at its foot, so that the letters stand centred.
+            // A line's box starts at the cell's top and spans its width less the inner margin on
+            // the side it is aligned to; it may lose the font's leading at its foot, so that the
+            // letters stand centred.
             if (const TRect& d = x.Prim.Text.DrawTextRect; x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText &&
-                                                           d.left == r.left && d.top == r.top && d.right == r.right &&
-                                                           d.bottom <= r.bottom)
+                                                           d.top == r.top && InDerZelle(d, r) && d.bottom <= r.bottom)
                 return x.Prim.Text.Raw;
         return "<none>";
     }

@@ -3,6 +3,7 @@
 // the page lists of both certificates and the reviewed page logs, pictures and PDFs of the
 // sample project's two certificates.
 
+#include "Zellentext.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 #include "Seitenprotokoll.h"
@@ -99,8 +100,8 @@ protected:
     {
         const TRect z = W->ZelleAn(zeile, spalte);
         for (const auto& x : Dc->Records())
-            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
-                x.Prim.Text.DrawTextRect.top == z.top && x.Prim.Text.DrawTextRect.right == z.right)
+            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.top == z.top &&
+                InDerZelle(x.Prim.Text.DrawTextRect, z))
                 return x.Prim.Text.Raw;
         return "<none>";
     }

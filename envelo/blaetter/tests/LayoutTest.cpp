@@ -46,6 +46,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <fstream>
 #include <cctype>
 #include <string>
@@ -108,13 +110,14 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
-    // Every page of the sheet as the sheet window's printout prints it, through the check.
+    // Every page of the sheet as the sheet window's printout prints it, through the check and,
+    // with `zellen`, the table cells' checks.
     static std::vector<std::string> BefundeGedruckt(TDatenWindow& w, const std::string& blatt,
-                                                    std::vector<std::string>* seitentexte = nullptr)
+                                                    std::vector<std::string>* seitentexte = nullptr, bool zellen = false)
     {
         w.BloeckeErfassen();
         w.SeitenUmbrechen();
-        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte);
+        std::vector<std::string> b = druckpruefung::Befunde(w, blatt, false, w.Druckbereich, seitentexte, zellen);
         w.Text->SichtbareSeite = 0;
         w.Text->ScrollPosition = 0;
         return b;
@@ -222,7 +225,7 @@ protected:
     }
     // A timber-frame wall with a vapour-tight board outside, whose condensate falls at one plane
     // and does not dry out: its component sheet and its moisture proof as printed, their findings
-    // and (with `texte`) their pages' texts as AlleBefunde gives them.
+    // (the table cells' checks too) and (with `texte`) their pages' texts as AlleBefunde gives them.
     void KondensierendeWandGedruckt(std::vector<std::string>& befunde, std::vector<std::string>* texte)
     {
         const auto stoff = [](double d, double lambda, double mu, int16_t nummer) {
@@ -249,7 +252,7 @@ protected:
             auto* w = dynamic_cast<TDatenWindow*>(fenster);
             ASSERT_NE(w, nullptr) << name;
             std::vector<std::string> seiten;
-            for (const std::string& b : BefundeGedruckt(*w, name, texte ? &seiten : nullptr)) befunde.push_back(b);
+            for (const std::string& b : BefundeGedruckt(*w, name, texte ? &seiten : nullptr, true)) befunde.push_back(b);
             for (size_t i = 0; texte && i < seiten.size(); ++i)
                 texte->push_back(name + ", page " + std::to_string(i + 1) + ":\n" + seiten[i]);
             w->Destroy();
@@ -368,6 +371,73 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
         y += 3 * zeichen.cy;
     }
     for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt)) befunde += "fractions: " + f.Beschreibung() + "\n";
+    EXPECT_EQ(befunde, "");
+}
+
+// A table's single-line and formula cells as printed (the page's layout units on A4 at 600
+// dpi), in the sheets' table font and the plant sheets' font, between vertical rules: texts with
+// and without their blanks, one too long for its column (set smaller), a head wider than its
+// column, right-aligned figures with no, one or two trailing blanks and one set smaller. No text
+// touches a rule and a column's figures end on one edge (the table cells' checks), and a line set
+// smaller stands on its row's baseline.
+TEST_F(TLayoutTest, TableCellsAsPrintedKeepOffTheirRulesAndEndTheirFiguresOnOneEdge)
+{
+    const TSize papier(4488, 6543); // [device pixels]
+    const struct {
+        const char* text;
+        unsigned ausrichtung;
+        bool formel;
+    } spalten[][4] = {
+        {{" Fenster Gaube", DT_LEFT, false}, {"S\xFC" "d", DT_LEFT, false}, {"12,50", DT_RIGHT, false}, {" A_w ", DT_LEFT, true}},
+        {{"Terrassenfenster", DT_LEFT, false}, {" Orientierung ", DT_CENTER, false}, {" 1,25 ", DT_RIGHT, false}, {" 0,60 ", DT_RIGHT, true}},
+        {{" Abminderungs- ", DT_CENTER, false}, {"Nord", DT_LEFT, false}, {"113,32  ", DT_RIGHT, false}, {"1,00", DT_RIGHT, true}},
+        {{" Au\xDF" "enwand", DT_LEFT, false}, {" [W/m\xB2K] ", DT_CENTER, false}, {" 1.234.567,89 ", DT_RIGHT, false}, {" F_C ", DT_CENTER, true}},
+    };
+    const int rand[5] = {50, 130, 190, 250, 300}; // the columns' rules [layout units]
+    const struct {
+        const char* name;
+        TFont schrift;
+        int zeile; // [layout units]
+    } tabellen[] = {{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
+                    {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}};
+    std::string befunde;
+    for (const auto& t : tabellen) {
+        auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+        const gdi::TRecordingBackend& aufnahme = *geraet;
+        TPrintDC dc(std::move(geraet));
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(891, 1260));
+        dc.SetViewportExt(papier);
+        dc.SelectObject(t.schrift);
+        const int oben = 100, unten = oben + t.zeile * static_cast<int>(std::size(spalten));
+        for (int y = oben; y <= unten; y += t.zeile) dc.MoveTo(rand[0], y), dc.LineTo(rand[4], y);
+        for (const int x : rand) dc.MoveTo(x, oben), dc.LineTo(x, unten);
+        for (size_t i = 0; i < std::size(spalten); ++i)
+            for (size_t c = 0; c < 4; ++c) {
+                const TRect r(rand[c], oben + t.zeile * static_cast<int>(i), rand[c + 1], oben + t.zeile * static_cast<int>(i + 1));
+                const auto& z = spalten[i][c];
+                if (z.formel) einpassen::FormelEinpassen(dc, z.text, r, DT_SINGLELINE | DT_VCENTER | z.ausrichtung);
+                else einpassen::TextEinpassen(dc, z.text, r, DT_SINGLELINE | DT_VCENTER | z.ausrichtung, true);
+            }
+        for (const layout::TBefund& f : layout::Pruefen(aufnahme.Kept, std::nullopt))
+            befunde += std::string(t.name) + ": " + f.Beschreibung() + "\n";
+        for (const layout::TBefund& f : layout::Zellenbefunde(aufnahme.Kept))
+            befunde += std::string(t.name) + ": " + f.Beschreibung() + "\n";
+        // The baselines of each row's plain texts [logical units], the smaller ones' among them
+        // (a formula's indices may lift it).
+        std::map<int, std::set<int>> basen;
+        int kleiner = 0;
+        const int groesse = std::abs(t.schrift.GetLogFont().lfHeight);
+        for (const gdi::TRecord& x : aufnahme.Kept)
+            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.Utf8.find_first_not_of(' ') != std::string::npos) {
+                const int basis = x.Prim.Text.Reference.y + x.Prim.Text.BaselineY;
+                basen[(basis - oben) / t.zeile].insert(basis);
+                if (std::abs(x.State.Font.GetLogFont().lfHeight) < groesse) ++kleiner;
+            }
+        EXPECT_GE(kleiner, 2) << t.name << ": the long name and the wide figure are set smaller";
+        for (const auto& [zeile, b] : basen)
+            if (b.size() != 1) befunde += std::string(t.name) + ": row " + std::to_string(zeile) + " stands on " + std::to_string(b.size()) + " baselines\n";
+    }
     EXPECT_EQ(befunde, "");
 }
 

@@ -3,6 +3,7 @@
 // primary energy page, the project picture and the monthly chart; and the sample project's
 // project sheet page by page against its reviewed logs, rendered to PNG and PDF.
 
+#include "Zellentext.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
@@ -88,8 +89,8 @@ protected:
     {
         const TRect z = W->ZelleAn(zeile, spalte);
         for (const auto& x : Art(dc, TKind::Text))
-            if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
-                x.Prim.Text.DrawTextRect.top == z.top && x.Prim.Text.DrawTextRect.right == z.right)
+            if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.top == z.top &&
+                InDerZelle(x.Prim.Text.DrawTextRect, z))
                 return x.Prim.Text.Utf8;
         // A label with symbols, drawn in pieces: read back in the page's notation, an index
         // after "_" and a letter of the Symbol face as the word it stands for.

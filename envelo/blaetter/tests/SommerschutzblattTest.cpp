@@ -171,8 +171,10 @@ protected:
             int zeile = -1, spalte = -1;
             for (int i = 0; i < w.AnzahlZeilen; ++i)
                 if (w.ZeileY[static_cast<size_t>(i)] == r.top) zeile = i;
+            // A line's box is its cell's less the inner margin on the side it is aligned to.
             for (int i = 0; i < 8; ++i)
-                if (w.SpalteX[static_cast<size_t>(i)] == r.left) spalte = i;
+                if (w.SpalteX[static_cast<size_t>(i)] <= r.left && (spalte < 0 || w.SpalteX[static_cast<size_t>(i)] >= w.SpalteX[static_cast<size_t>(spalte)]))
+                    spalte = i;
             z[{zeile, spalte}] = rec.Prim.Text.Raw;
         }
         for (const auto& [zelle, teile] : stuecke) {

@@ -4,6 +4,7 @@
 // take-offs and the mass determination; the sample project's envelope sheet and overview
 // against their golden page logs, and a page of each table rendered to PNG and PDF.
 
+#include "Zellentext.h"
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
@@ -114,8 +115,8 @@ protected:
     {
         const TRect z = W->ZelleAn(zeile, spalte);
         for (const auto& x : dc.Records())
-            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
-                x.Prim.Text.DrawTextRect.top == z.top && x.Prim.Text.DrawTextRect.right == z.right)
+            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.top == z.top &&
+                InDerZelle(x.Prim.Text.DrawTextRect, z))
                 return x.Prim.Text.Raw;
         return "";
     }
