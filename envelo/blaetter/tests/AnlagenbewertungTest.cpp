@@ -202,7 +202,7 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
     for (const Fall f : {Fall{2, 1}, Fall{2, 2}}) {
         TRecordingDC dc;
         Gitter();
-        W->IndexZelleSchreiben2(dc, " Q", "", " = ", "WE,1", 0, 1, f.zeile, f.spanne, 0, 0);
+        W->IndexZelleSchreiben2(dc, " Q", "", " = Q", "WE,1", 0, 1, f.zeile, f.spanne, 0, 0);
         const auto t = Art(dc, TKind::Text);
         ASSERT_EQ(t.size(), 3u); // the empty index draws nothing
         TRecordingDC mass;
@@ -216,10 +216,10 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         const int oben = 100 + 20 * f.zeile, unten = 100 + 20 * (f.zeile + f.spanne);
         const auto grundlinie = [](const gdi::TRecord& r) { return r.Prim.Text.Reference.y + r.Prim.Text.BaselineY; };
         const int symbol = grundlinie(t[0]), index = grundlinie(t[2]);
-        // The empty index advances by nothing; the second index sits lowered behind " = ".
+        // The empty index advances by nothing; the second index sits lowered behind " = Q".
         EXPECT_EQ(t[0].Prim.Text.Reference.x, 50);
         EXPECT_EQ(t[1].Prim.Text.Reference.x, 50 + q.cx);
-        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = ").cx);
+        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = Q").cx);
         EXPECT_EQ(grundlinie(t[1]), symbol);
         EXPECT_GE(index - symbol, 2) << f.spanne;
         // Capitals and indices stand between the cell's rules, the run in the cell's middle.
@@ -232,6 +232,26 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         EXPECT_STREQ(t[2].State.Font.GetLogFont().lfFaceName, "Arial Narrow");
         EXPECT_FALSE(t[0].Prim.Text.TextClip.has_value()); // not clipped to the cell
     }
+    // An index follows its symbol's last letter, whatever blanks the symbol was given before it
+    // (" Sum q " with "TW,E,i" is Σq_TW,E,i); a symbol before no index keeps its blanks.
+    TRecordingDC dc;
+    Gitter();
+    W->IndexZelleSchreiben4(dc, " q", "TW,E ", " Sum q ", "TW,E,i", " = ", "", " m", "", 0, 4, 2, 1, 0, 0);
+    const auto t = Art(dc, TKind::Text);
+    const auto nach = [&](const std::string& raw) {
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i].Prim.Text.Raw == raw) return i;
+        return t.size();
+    };
+    TRecordingDC mass;
+    mass.SelectObject(TFont("Arial Narrow", 14));
+    const size_t q = nach("q");
+    ASSERT_LT(q + 1, t.size());
+    EXPECT_EQ(t[q + 1].Prim.Text.Raw, "TW,E,i");
+    EXPECT_EQ(t[q + 1].Prim.Text.Reference.x, t[q].Prim.Text.Reference.x + mass.GetTextExtent("q").cx);
+    const size_t gleich = nach(" = ");
+    ASSERT_LT(gleich + 1, t.size());
+    EXPECT_EQ(t[gleich + 1].Prim.Text.Reference.x, t[gleich].Prim.Text.Reference.x + mass.GetTextExtent(" = ").cx);
 }
 
 TEST_F(TAnlagenbewertungTest, IndexCellsLeaveTheCellFontSelectedAndKeepTheFirstFontForTheRestore)
