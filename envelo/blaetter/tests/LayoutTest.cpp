@@ -415,6 +415,56 @@ TEST_F(TLayoutTest, ThePlantOverviewAsPrintedCentresEachLineInItsBox)
     ProcessPendingEvents();
 }
 
+// The texts of a printed page that stand in one row but not on one baseline, as "text and
+// text: n apart": two texts of one font height whose baselines lie more than a device unit and
+// less than a third of their line height apart (a row's heads, units and values, and the
+// pieces of a formula in it, share one baseline; an index is smaller).
+std::vector<std::string> Grundlinienbefunde(const std::vector<gdi::TRecord>& records)
+{
+    struct TZeile {
+        const gdi::TRecord* R;
+        double Basis, Hoehe; // [device units]
+    };
+    std::vector<TZeile> zeilen;
+    for (const gdi::TRecord& r : records) {
+        if (r.Prim.Kind != gdi::TKind::Text || r.State.Font.GetLogFont().lfEscapement != 0 ||
+            r.Prim.Text.Utf8.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const double basis = layout::detail::Drehen(r, 0, r.Prim.Text.BaselineY, 0, r.Prim.Text.BaselineY).t;
+        zeilen.push_back({&r, basis, r.State.Font.Metrics().Metrics().tmHeight * std::abs(r.State.Mapping.ScaleY())});
+    }
+    std::vector<std::string> befunde;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        for (size_t j = i + 1; j < zeilen.size(); ++j) {
+            const TZeile &a = zeilen[i], &b = zeilen[j];
+            const double abstand = std::abs(a.Basis - b.Basis);
+            if (a.R->State.Font.GetLogFont().lfHeight != b.R->State.Font.GetLogFont().lfHeight || abstand <= 1 ||
+                abstand >= a.Hoehe / 3)
+                continue;
+            befunde.push_back("\"" + a.R->Prim.Text.Utf8 + "\" and \"" + b.R->Prim.Text.Utf8 + "\": " +
+                              zahltext::Format("%.0f apart", abstand));
+        }
+    return befunde;
+}
+
+// The window sheet as printed: the rows of its tables, the build-up's as the placed windows',
+// set their heads (with formulas), figures and units on one baseline.
+TEST_F(TLayoutTest, TheWindowSheetAsPrintedSetsEachRowOnOneBaseline)
+{
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "F", ProjektFenster(), nullptr));
+    ASSERT_NE(w, nullptr);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    std::vector<std::string> befunde;
+    for (int seite = 1; seite <= w->Text->Seitenanzahl; ++seite)
+        for (const std::string& b : Grundlinienbefunde(druckpruefung::Seite(*w, "window sheet", seite)))
+            befunde.push_back("page " + std::to_string(seite) + ": " + b);
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+    w->Destroy();
+    delete w;
+    ProcessPendingEvents();
+}
+
 // The notation of the printed pages, case by case, at the print scale (the page's layout units
 // on A4 at 600 dpi): formula cells with indices, Greek letters, the sum sign and the relations
 // between their row's rules, in the sheets' table font in rows of 14 units and in the plant
