@@ -447,22 +447,29 @@ std::vector<std::string> Grundlinienbefunde(const std::vector<gdi::TRecord>& rec
     return befunde;
 }
 
-// The window sheet as printed: the rows of its tables, the build-up's as the placed windows',
-// set their heads (with formulas), figures and units on one baseline.
+// The window sheet as printed, in the simplified procedure and in the monthly one (the placed
+// windows' shading rows): the rows of its tables, the build-up's as the placed windows', set
+// their heads (with formulas), figures and units on one baseline.
 TEST_F(TLayoutTest, TheWindowSheetAsPrintedSetsEachRowOnOneBaseline)
 {
-    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "F", ProjektFenster(), nullptr));
-    ASSERT_NE(w, nullptr);
-    w->BloeckeErfassen();
-    w->SeitenUmbrechen();
     std::vector<std::string> befunde;
-    for (int seite = 1; seite <= w->Text->Seitenanzahl; ++seite)
-        for (const std::string& b : Grundlinienbefunde(druckpruefung::Seite(*w, "window sheet", seite)))
-            befunde.push_back("page " + std::to_string(seite) + ": " + b);
+    for (const bool monatlich : {false, true}) {
+        if (monatlich) {
+            V().VereinfachtesVerfahren = V().VereinfachtesVerfahrenGewuenscht = 0;
+            (void)ProjektNeuBerechnen(V());
+        }
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "F", ProjektFenster(), nullptr));
+        ASSERT_NE(w, nullptr);
+        w->BloeckeErfassen();
+        w->SeitenUmbrechen();
+        for (int seite = 1; seite <= w->Text->Seitenanzahl; ++seite)
+            for (const std::string& b : Grundlinienbefunde(druckpruefung::Seite(*w, "window sheet", seite)))
+                befunde.push_back(std::string(monatlich ? "monthly, " : "") + "page " + std::to_string(seite) + ": " + b);
+        w->Destroy();
+        delete w;
+        ProcessPendingEvents();
+    }
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
-    w->Destroy();
-    delete w;
-    ProcessPendingEvents();
 }
 
 // The notation of the printed pages, case by case, at the print scale (the page's layout units
@@ -659,7 +666,7 @@ TEST_F(TLayoutTest, NoPrintedPageWritesASymbolInPlainLettersOrAsCode)
         v.EnEVAusgabe = 2;
         v.Bestandsgebaeude = static_cast<int16_t>(bestand);
         v.BestandMassnahme = static_cast<int16_t>(bestand ? 2 : 0);
-        v.VereinfachtesVerfahren = 0;
+        v.VereinfachtesVerfahren = v.VereinfachtesVerfahrenGewuenscht = 0;
         (void)ProjektNeuBerechnen(v);
         (void)AlleBefunde(true, &seiten, bestand ? "existing house's " : "new house's ");
     }
