@@ -267,7 +267,7 @@ constexpr Drehtext Spaltenkoepfe[] = {
     {13, 20, 0, "{8203}", nullptr},
     {13, 35, 10, " ({8192} C.2-4) ", " (Glg. 5.2.4-1) "},
     {15, 15, 10, "{8204}", nullptr},
-    {15, 30, 0, "   {8205} Q'h ", nullptr},
+    {15, 30, 0, "   {8205} Q'_h ", nullptr},
 };
 constexpr Drehtext Spaltensymbole[] = {
     {9, 15, -5, "    q_L,d ", nullptr},   {9, 30, -5, LueftungKwh, nullptr},

@@ -869,19 +869,19 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsCiteTheirProcedureInCellsAndRotat
             if (t.State.Font.GetLogFont().lfEscapement == 900) gedreht.push_back(t.Prim.Text.Raw);
         const std::vector<std::string> tabellen = {"Verteilung", " (Tabelle C.2-2) ", "\xDC" "bergabe",
                                                    " (Tabelle C.2-1) ", "Luftwechsel", "Korrektur",
-                                                   " (Tabelle C.2-4) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+                                                   " (Tabelle C.2-4) ", "L\xFC" "ftungsbeitrag", "   am Q'", "h"};
         const std::vector<std::string> kapitel = {"Verteilung", " (Abschn. 5.2.2.1) ", "\xDC" "bergabe",
                                                   " (Tabelle 5.2-1) ", "Luftwechsel", "Korrektur",
-                                                  " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+                                                  " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'", "h"};
         // Each symbol is its letter and its index, the index lowered (to the right of the upward
         // line) in a smaller size and going on where the letter ends.
-        ASSERT_EQ(gedreht.size(), 21u);
-        EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 9), verfahren == 1 ? tabellen : kapitel);
-        EXPECT_EQ(std::vector<std::string>(gedreht.begin() + 9, gedreht.begin() + 12),
+        ASSERT_EQ(gedreht.size(), 22u);
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 10), verfahren == 1 ? tabellen : kapitel);
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin() + 10, gedreht.begin() + 13),
                   (std::vector<std::string>{"    q", "L,d", " [kWh/m\xB2" "a] "}));
-        EXPECT_EQ(gedreht[13], "L,ce");
-        EXPECT_EQ(gedreht[16], "h,n");
-        EXPECT_EQ(gedreht[20], " [kWh/m\xB2" "a] ");
+        EXPECT_EQ(gedreht[14], "L,ce");
+        EXPECT_EQ(gedreht[17], "h,n");
+        EXPECT_EQ(gedreht[21], " [kWh/m\xB2" "a] ");
         const gdi::TRecord* q = nullptr;
         for (const auto& t : Art(dc, TKind::Text)) {
             if (t.Prim.Text.Raw == " (Glg. 5.2.4-1) " || t.Prim.Text.Raw == " (Tabelle C.2-4) ") {
