@@ -254,7 +254,8 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Senkrecht(dc, mitte(9), y(34), y(35));
     spitze(mitte(9), y(35));
     S(0, 0, 35, " q", "TW,HE,E ");
-    IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
+    // Each term with its sign before it, as the sum's: the run then ends clear of its cell's rule.
+    IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+q", "TW,d,HE ", "+q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
                          1, 6, 35, 1, 0, 0);
     Z(6, 7, 35, Mitte, kwhm2);
     Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
