@@ -83,7 +83,8 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     const int yi = basis + senkung - mi.tmAscent;
 
     // An index belongs to its symbol: the blanks a symbol ends with before an index (" Sum q "
-    // with "TW,E,i") are no gap between them.
+    // with "TW,E,i") are no gap between them; and one blank parts an index from the operator
+    // after it (an index "tw " before " \xB7 A" leaves one).
     std::vector<std::string> stuecke;
     for (size_t i = 0; i < teile.size(); ++i) {
         std::string t = text(teile[i]);
@@ -91,6 +92,9 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
             const size_t ende = t.find_last_not_of(' ');
             t.erase(ende == std::string::npos ? 0 : ende + 1);
         }
+        if (i % 2 == 0 && i > 0 && !stuecke.back().empty() && stuecke.back().back() == ' ' && !t.empty() && t.front() == ' ' &&
+            t.find_first_not_of(' ') != std::string::npos)
+            t.erase(0, 1);
         stuecke.push_back(std::move(t));
     }
     // Right and centred place the run's whole width as the single-line cells place a text.

@@ -252,6 +252,15 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
     const size_t gleich = nach(" = ");
     ASSERT_LT(gleich + 1, t.size());
     EXPECT_EQ(t[gleich + 1].Prim.Text.Reference.x, t[gleich].Prim.Text.Reference.x + mass.GetTextExtent(" = ").cx);
+    // One blank between an index and the operator after it, though both bring one.
+    TRecordingDC d;
+    Gitter();
+    W->IndexZelleSchreiben2(d, " q", "tw ", " \xB7 A", "N", 0, 4, 2, 1, 0, 0);
+    const auto u = Art(d, TKind::Text);
+    ASSERT_EQ(u.size(), 4u);
+    EXPECT_EQ(u[2].Prim.Text.Raw, "\xB7 A");
+    mass.SelectObject(TFont("Arial Narrow", 12));
+    EXPECT_EQ(u[2].Prim.Text.Reference.x, u[1].Prim.Text.Reference.x + mass.GetTextExtent("tw ").cx);
 }
 
 TEST_F(TAnlagenbewertungTest, IndexCellsLeaveTheCellFontSelectedAndKeepTheFirstFontForTheRestore)
