@@ -76,6 +76,11 @@ void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Uebersichtsbreiten.size(); ++i) Spaltenbreite[i + 1] = Uebersichtsbreiten[i] * u;
     TabelleZeichnen(dc, Uebersichtszeilen, 13, 0, 15);
+    // Rows 46 to 49 hold the carriers' three lines, one in each of rows 46, 47 and 48: each a
+    // third of their box, row 49 giving its height to them, so that the rules between the lines
+    // lie half a line's gap from their letters.
+    const int oben = ZeileY[46], drittel = (ZeileY[50] - oben) / 3;
+    for (int r = 47; r <= 49; ++r) ZeileY[static_cast<size_t>(r)] = std::min(oben + (r - 46) * drittel, ZeileY[50]);
     if (zeichnen == 1 && AktBlockGezeigt()) AnlagenUebersichtTabelleZeichnen(dc);
 }
 
@@ -185,7 +190,7 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 1, 27, 3, Mitte, T(IDS_AB_SPEICHERUNG));
     U(2, 5, 27, 3, text(6));
     U(6, 9, 27, 3, text(7));
-    Z(0, 1, 31, 1, Mitte, T(IDS_AB_ERZEUGUNG));
+    Z(0, 1, 31, 2, Mitte, T(IDS_AB_ERZEUGUNG));
     for (int a : {2, 3, 4, 6, 7, 8, 10, 11, 12}) Z(a, a + 1, 31, 1, Mitte, T(IDS_AB_ERZEUGER));
     static constexpr const char* Nummern[3] = {" 1 ", " 2 ", " 3 "};
     for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 32, 1, Mitte, Nummern[i]);
@@ -215,8 +220,15 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     dc.SelectObject(fett);
     Z(0, 13, 40, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
     dc.SelectObject(normal);
-    const std::string deckung = "  " + T(IDS_AB_DECKUNG_VON) + " Q";
-    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 42, 2, 0, 0);
+    // The row name is fitted into its box as the demands' labels are, three units inside its rules.
+    {
+        ZellentextSetzen(0, T(IDS_AB_DECKUNG_VON) + " Q_h");
+        TRect& z = ZelleAn(42, 0);
+        z = TRect(SpalteX[0], ZeileY[42], SpalteX[1], ZeileY[44]);
+        if (AktBlockGezeigt())
+            einpassen::FormelEinpassen(dc, ZellentextVon(0), TRect(z.left + 3, z.top, z.right - 3, z.bottom),
+                                       DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
     gleich(" q", "h,TW ", 2, 3, 42, 2);
     Z(3, 4, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
     Z(4, 5, 42, 2, Links, kwhm2);
@@ -237,50 +249,53 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     const bool bereiche = v->Anlagenverfahren >= 1 && v->Anlagenverfahren <= 3;
     const double nichtBerechnet = std::numeric_limits<double>::quiet_NaN();
     const auto ausBereichen = [&](double wert) { return bereiche ? wert : nichtBerechnet; };
-    static constexpr const char* Waermezeile[3] = {" W\xE4rme- ", " energie ", " (WE) "};
     static constexpr const char* IndexE[3] = {"WE,1,E ", "WE,2,E ", "WE,3,E "};
     static constexpr const char* IndexP[3] = {"WE,1,P ", "WE,2,P ", "WE,3,P "};
     for (int i = 0; i < 3; ++i) {
         const int r = 46 + i;
         const int code = v->Traeger_Code[i];
         const std::string nr = std::to_string(i + 1) + ".";
-        Z(2, 3, r, 2, Mitte, Waermezeile[i]);
-        Z(3, 6, r, 2, Links, code >= 0 ? nr + " " + Traegername(code) : nr);
-        IndexZelleSchreiben(dc, " Q", IndexE[i], 6, 7, r, 2, 0, 0);
-        Z(7, 8, r, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QE[i])));
-        Z(8, 9, r, 2, Links, kwh);
-        IndexZelleSchreiben(dc, " Q", IndexP[i], 10, 11, r, 2, 0, 0);
-        Z(11, 12, r, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QP[i])));
-        Z(12, 13, r, 2, Links, kwh);
+        Z(3, 6, r, 1, Links, code >= 0 ? nr + " " + Traegername(code) : nr);
+        IndexZelleSchreiben(dc, "  Q", IndexE[i], 6, 7, r, 1, 0, 0);
+        Z(7, 8, r, 1, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QE[i])));
+        Z(8, 9, r, 1, Links, kwh);
+        IndexZelleSchreiben(dc, "  Q", IndexP[i], 10, 11, r, 1, 0, 0);
+        Z(11, 12, r, 1, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QP[i])));
+        Z(12, 13, r, 1, Links, kwh);
     }
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
     const auto x = [this](int c) { return SpalteX[static_cast<size_t>(c)]; };
-    // The rules between the carriers' lines, half a row below the middle of each two-row cell.
+    // The carriers' label over their three lines, wrapped after its hyphen and centred in the box.
+    ZellentextSetzen(2, "W\xE4rme-energie (WE)");
+    ZelleAn(46, 2) = TRect(x(2), y(46), x(3), y(50));
+    einpassen::TextEinpassen(dc, ZellentextVon(2), TRect(x(2) + 3, y(46) + 1, x(3) - 3, y(50) - 1), DT_CENTER | DT_VCENTER, false);
+    // The rules between the carriers' lines.
     for (int r : {47, 48}) {
-        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(3), x(5));
-        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(6), x(9));
-        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(10), x(13) - 5);
+        Waagrecht(dc, y(r), x(3), x(5));
+        Waagrecht(dc, y(r), x(6), x(9));
+        Waagrecht(dc, y(r), x(10), x(13) - 5);
     }
 
-    Z(2, 4, 50, 2, Links, " Hilfsenergie (HE) ");
+    Z(2, 4, 50, 2, Links, "  Hilfsenergie (HE) ");
     Z(4, 5, 50, 2, Links, " Strom ");
-    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 50, 2, 0, 0);
+    IndexZelleSchreiben(dc, "  Q", "HE,E ", 6, 7, 50, 2, 0, 0);
     Z(7, 8, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 50, 2, Links, kwh);
-    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 50, 2, 0, 0);
+    IndexZelleSchreiben(dc, "  Q", "HE,P ", 10, 11, 50, 2, 0, 0);
     Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QP_Hilfsenergie)));
     Z(12, 13, 50, 2, Links, kwh);
 
     // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
-    for (int r : {48, 51})
+    // (At the middle of the carriers' box and of the auxiliary energy's.)
+    for (int hoehe : {(y(46) + y(50)) / 2, y(51)})
         for (const auto& [von, bis] : {std::pair{x(5) + 2, x(6) - 2}, std::pair{x(9) + 2, x(10) - 2}}) {
-            Waagrecht(dc, y(r), von, bis);
-            dc.LineTo(bis - 4, y(r) - 2);
-            dc.MoveTo(bis, y(r));
-            dc.LineTo(bis - 4, y(r) + 2);
+            Waagrecht(dc, hoehe, von, bis);
+            dc.LineTo(bis - 4, hoehe - 2);
+            dc.MoveTo(bis, hoehe);
+            dc.LineTo(bis - 4, hoehe + 2);
         }
-    for (const auto& [s, bis] : {std::pair{x(8), y(53) - 2}, std::pair{x(12), y(55) - 2}}) {
-        Senkrecht(dc, s, y(52) + 2, bis);
+    for (const auto& [s, bis] : {std::pair{x(8), y(53) + 1}, std::pair{x(12), y(55) + 1}}) {
+        Senkrecht(dc, s, y(52) + 1, bis);
         dc.LineTo(s - 3, bis - 3);
         dc.MoveTo(s, bis);
         dc.LineTo(s + 3, bis - 3);
@@ -349,15 +364,18 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Kasten(dc, x(2), y(46), x(5), y(50));
     Kasten(dc, x(6), y(46), x(9), y(50));
     Kasten(dc, x(10), y(46), x(13) - 5, y(50));
-    Kasten(dc, x(2), y(50) + 5, x(5), y(52));
-    Kasten(dc, x(6), y(50) + 5, x(9), y(52));
-    Kasten(dc, x(10), y(50) + 5, x(13) - 5, y(52));
+    // The boxes below keep five units between them, three above their rows and two below, so
+    // that a line centred in the rows stands in the middle of its box.
+    const auto zeilenkasten = [&](int links, int oben, int rechts, int unten) { Kasten(dc, links, y(oben) + 3, rechts, y(unten) - 2); };
+    zeilenkasten(x(2), 50, x(5), 52);
+    zeilenkasten(x(6), 50, x(9), 52);
+    zeilenkasten(x(10), 50, x(13) - 5, 52);
     // The boxes of the annual demands reach into the gap beside them, which holds their formulas.
     for (const auto& [oben, unten] : {std::pair{53, 55}, std::pair{55, 57}, std::pair{57, 60}, std::pair{60, 62}})
-        Kasten(dc, x(0) + 5, y(oben) + 5, x(6) - 4, y(unten));
-    Kasten(dc, x(7), y(53) + 5, x(9), y(55));
+        zeilenkasten(x(0) + 5, oben, x(6) - 4, unten);
+    zeilenkasten(x(7), 53, x(9), 55);
     for (const auto& [oben, unten] : {std::pair{55, 57}, std::pair{57, 60}, std::pair{60, 62}})
-        Kasten(dc, x(11), y(oben) + 5, x(13) - 5, y(unten));
+        zeilenkasten(x(11), oben, x(13) - 5, unten);
 
     dc.SelectObject(vorher);
 }

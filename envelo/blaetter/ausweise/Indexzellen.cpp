@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,27 +82,42 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     const int ys = basis - ms.tmAscent;
     const int yi = basis + senkung - mi.tmAscent;
 
+    // An index belongs to its symbol: the blanks a symbol ends with before an index (" Sum q "
+    // with "TW,E,i") are no gap between them; and one blank parts an index from the operator
+    // after it (an index "tw " before " \xB7 A" leaves one).
+    std::vector<std::string> stuecke;
+    for (size_t i = 0; i < teile.size(); ++i) {
+        std::string t = text(teile[i]);
+        if (i % 2 == 0 && i + 1 < teile.size() && *text(teile[i + 1]) != '\0') {
+            const size_t ende = t.find_last_not_of(' ');
+            t.erase(ende == std::string::npos ? 0 : ende + 1);
+        }
+        if (i % 2 == 0 && i > 0 && !stuecke.back().empty() && stuecke.back().back() == ' ' && !t.empty() && t.front() == ' ' &&
+            t.find_first_not_of(' ') != std::string::npos)
+            t.erase(0, 1);
+        stuecke.push_back(std::move(t));
+    }
     // Right and centred place the run's whole width as the single-line cells place a text.
     int x = z.left;
     if (ausrichtung == 1 || ausrichtung == 2) {
         int breite = 0;
-        for (size_t i = 0; i < teile.size(); ++i) {
+        for (size_t i = 0; i < stuecke.size(); ++i) {
             if (i % 2 == 0) {
-                breite += symbolbreite(teile[i]);
+                breite += symbolbreite(stuecke[i].c_str());
                 continue;
             }
             dc.SelectObject(index);
-            breite += dc.GetTextExtent(text(teile[i])).cx;
+            breite += dc.GetTextExtent(stuecke[i].c_str()).cx;
         }
         x = ausrichtung == 1 ? z.right - breite : z.left + (z.Width() - breite) / 2;
     }
-    for (size_t i = 0; i + 1 < teile.size(); i += 2) {
-        const int breite = symbolbreite(teile[i]);
-        symbolSchreiben(x, ys, teile[i]);
+    for (size_t i = 0; i + 1 < stuecke.size(); i += 2) {
+        const int breite = symbolbreite(stuecke[i].c_str());
+        symbolSchreiben(x, ys, stuecke[i].c_str());
         dc.SelectObject(index);
         x += breite;
-        dc.TextOut(x, yi, text(teile[i + 1]));
-        if (i + 2 < teile.size()) x += dc.GetTextExtent(text(teile[i + 1])).cx;
+        dc.TextOut(x, yi, stuecke[i + 1].c_str());
+        if (i + 2 < stuecke.size()) x += dc.GetTextExtent(stuecke[i + 1].c_str()).cx;
     }
     // The sheets write the cells that follow in this font; a restore of the device context
     // still leads back to the font before its first selection.

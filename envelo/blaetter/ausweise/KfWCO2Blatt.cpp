@@ -28,10 +28,11 @@ namespace kfwblatt {
 constexpr double KfWBreite = 0.1945945945945946; // table width unit per printable width
 constexpr int KfWSpalten = 8;
 
-// Placeholders of an absent system or flat-rate item; the two widths line up with the
-// figures they stand for.
+// Placeholders of an absent system or flat-rate item: right-aligned, each ends where the
+// figure it stands for ends (a factor's trailing blanks are 12, a share's and an emission's 7).
 constexpr const char* KfWLeer12 = " --            "; // a space, two hyphens, 12 spaces
 constexpr const char* KfWLeer7 = " --       ";       // a space, two hyphens, 7 spaces
+constexpr const char* KfWLeer0 = " --";              // of V_e, A_N and Q_h, which end at their cell's edge
 constexpr const char* KfWGeloescht = "Variante gel\xF6scht";
 constexpr const char* KfWPunkte = " . . . . . . . . . . . . . . . . . . . . . . . . . . . ";
 
@@ -173,9 +174,9 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
 
     // V_e, A_N and Q_h of the variant; a position that names no variant shows no figures.
     const bool jahreswert = v && v->Jahreswertindex >= 0 && v->Jahreswertindex < 14;
-    const std::string ve = v ? QVR_format("%3.2lf", v->V_e) : KfWLeer12;
-    const std::string an = v ? QVR_format("%3.2lf", 0.32 * v->V_e) : KfWLeer12;
-    const std::string qh = jahreswert ? QVR_format("%3.2lf", v->Q_h[v->Jahreswertindex]) : KfWLeer12;
+    const std::string ve = v ? QVR_format("%3.2lf", v->V_e) : KfWLeer0;
+    const std::string an = v ? QVR_format("%3.2lf", 0.32 * v->V_e) : KfWLeer0;
+    const std::string qh = jahreswert ? QVR_format("%3.2lf", v->Q_h[v->Jahreswertindex]) : KfWLeer0;
     KfWFormelzelle(*this, dc, 0, 4, r + 2, L, 1, " V_e beheiztes Geb\xE4udevolumen ");
     KfWZelle(dc, 4, 5, r + 2, R, 0, ve);
     KfWZelle(dc, 5, 8, r + 2, L, 0, " m\xB3 ");
@@ -214,9 +215,8 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
         if (j == 0) KfWLinie(dc, z);
     }
 
-    // The flat-rate items; their placeholders differ between the two tables.
-    const char* ohneErste = vorher ? KfWLeer12 : KfWLeer7;
-    const char* ohneFaktor = vorher ? KfWLeer7 : KfWLeer12;
+    // The flat-rate items. An absent one shows its placeholders where the system rows show
+    // theirs, each column's "--" where that column's figure stands, in both tables.
     const int solar = r + 10, lueftung = r + 11, summe = r + 12;
     if (v && p.KfWSolaranlage[s]) {
         KfWZelle(dc, 0, 4, solar, L, 1, " Pauschal Solarkollektor ");
@@ -224,8 +224,8 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
         KfWZelle(dc, 5, 6, solar, R, 0, KfWLeer7);
         KfWZelle(dc, 6, 7, solar, R, 0, QVR_format("%2.1lf%s", -3.0, "       "));
     } else {
-        KfWZelle(dc, 0, 4, solar, L, 0, ohneErste);
-        KfWZelle(dc, 4, 5, solar, R, 0, ohneFaktor);
+        KfWZelle(dc, 0, 4, solar, L, 0, KfWLeer12);
+        KfWZelle(dc, 4, 5, solar, R, 0, KfWLeer12);
         KfWZelle(dc, 5, 6, solar, R, 0, KfWLeer7);
         KfWZelle(dc, 6, 7, solar, R, 0, KfWLeer7);
     }
@@ -239,8 +239,8 @@ void TDatenWindow::KfWZustandZeichnen(TDC& dc, int zustand, int r, const TFont& 
         KfWZelle(dc, 5, 6, lueftung, R, 0, KfWLeer7);
         KfWZelle(dc, 6, 7, lueftung, R, 0, QVR_format("%2.1lf%s", p.KfWGutschrift[s], "       "));
     } else {
-        KfWZelle(dc, 0, 4, lueftung, L, 0, ohneErste);
-        KfWZelle(dc, 4, 5, lueftung, R, 0, ohneFaktor);
+        KfWZelle(dc, 0, 4, lueftung, L, 0, KfWLeer12);
+        KfWZelle(dc, 4, 5, lueftung, R, 0, KfWLeer12);
         KfWZelle(dc, 5, 6, lueftung, R, 0, KfWLeer7);
         KfWZelle(dc, 6, 7, lueftung, R, 0, KfWLeer7);
     }

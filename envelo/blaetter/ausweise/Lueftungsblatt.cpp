@@ -201,7 +201,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Symbol(39, 1, 2, {" Sum(q", "L,g,HE,i ", "+ q", "L,ce,HE ", "+ q", "L,d,HE ", ")", ""}),
     LZ::Text(39, 2, 3, Mitte, LueftungKwh), LZ::Text(39, 3, 5, Mitte, " "),
     LZ::Zahl(39, 5, 6, Mitte, "%3.2lf", [](const LuDaten& d) { return d.b.q_L_HE; }),
-    LZ::Text(39, 6, 8, Mitte, " "), LZ::Text(39, 8, 9, Mitte, " "), LZ::Symbol(39, 9, 10, {" q", "LHE,E ", " ", ""}),
+    LZ::Text(39, 6, 8, Mitte, " "), LZ::Text(39, 8, 9, Mitte, " "), LZ::Symbol(39, 9, 10, {" q", "L,HE,E ", " ", ""}),
     LZ::Zahl(39, 10, 16, Rechts, "%2.1lf%s", [](const LuDaten& d) { return d.b.q_L_HE; }, " kWh/m\xB2 "),
 
     LZ::Text(40, 0, 5, Rechts, " Energietr\xE4ger: "), LZ::Text(40, 8, 16, Links, " "),
@@ -233,7 +233,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(45, 12, 13, Links, " "),
     LZ::Zahl(45, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return MitFlaeche(d, d.b.Q_LE_Erzeuger); }, " kWh/a "),
 
-    LZ::Text(46, 0, 4, Mitte, "  "), LZ::Text(46, 4, 6, Mitte, "  "), LZ::Text(46, 6, 7, Links, " 3. "),
+    LZ::Text(46, 0, 4, Mitte, "  "), LZ::Text(46, 4, 6, Mitte, "  "), LZ::Text(46, 6, 8, Links, " 3. "),
     LZ::Text(46, 7, 9, Links, "  "), LZ::Symbol(46, 9, 10, {"Sum q", "L,WE3,E ", " \xB7 A", "N,L"}),
     LZ::Text(46, 12, 13, Links, " "), LZ::Text(46, 13, 16, Rechts, " 0 kWh/a "),
 
@@ -267,7 +267,7 @@ constexpr Drehtext Spaltenkoepfe[] = {
     {13, 20, 0, "{8203}", nullptr},
     {13, 35, 10, " ({8192} C.2-4) ", " (Glg. 5.2.4-1) "},
     {15, 15, 10, "{8204}", nullptr},
-    {15, 30, 0, "   {8205} Q'h ", nullptr},
+    {15, 30, 0, "   {8205} Q'_h ", nullptr},
 };
 constexpr Drehtext Spaltensymbole[] = {
     {9, 15, -5, "    q_L,d ", nullptr},   {9, 30, -5, LueftungKwh, nullptr},
@@ -438,8 +438,10 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     // Annual totals.
     Z(LueftungHilfsenergiezeilen, 44, 48);
     Kasten(dc, x(4), y(44), x(16), y(48));
-    waagrecht(45, {{7, 16}});
-    waagrecht(46, {{7, 16}});
+    // Between the sums' lines; the carriers' lines before them stand without rules, as on the
+    // hot-water sheet, which would run through their names.
+    waagrecht(45, {{8, 16}});
+    waagrecht(46, {{8, 16}});
     waagrecht(47, {{4, 16}});
     senkrecht({8, 13}, 44, 48);
     Z(LueftungHilfsenergiezeilen, 49, 49);

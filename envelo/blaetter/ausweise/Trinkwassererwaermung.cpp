@@ -254,7 +254,8 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Senkrecht(dc, mitte(9), y(34), y(35));
     spitze(mitte(9), y(35));
     S(0, 0, 35, " q", "TW,HE,E ");
-    IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
+    // Each term with its sign before it, as the sum's: the run then ends clear of its cell's rule.
+    IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+q", "TW,d,HE ", "+q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
                          1, 6, 35, 1, 0, 0);
     Z(6, 7, 35, Mitte, kwhm2);
     Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
@@ -287,14 +288,15 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
         F2(12, 15, r, " Sum q", Summen[i], " \xB7 A", "N");
         jahr(r, b->Q_TWE_i[i]);
     }
-    Z(0, 8, 41, Rechts, " Endenergie: ");
-    S(9, 9, 41, " Q", "TW,WE,E ");
-    S(9, 9, 43, " Q", "TW,HE,E ");
+    // The totals' symbols over columns 8 and 9, inside their box, clear of the carriers after them.
+    Z(0, 7, 41, Rechts, " Endenergie: ");
+    S(8, 9, 41, "  Q", "TW,WE,E ");
+    S(8, 9, 43, "  Q", "TW,HE,E ");
     Z(10, 11, 43, Links, " Strom ");
     F2(12, 15, 43, " Sum q", "TW,HE,E ", " \xB7 A", "N");
     jahr(43, b->Q_TW_HE);
-    Z(0, 8, 45, Rechts, " Prim\xE4renergie: ");
-    S(9, 9, 45, " Q", "TW,P ");
+    Z(0, 7, 45, Rechts, " Prim\xE4renergie: ");
+    S(8, 9, 45, "  Q", "TW,P ");
     F4(12, 15, 45, " (q", "TW,P ", "+ q", "TW,HE,P", ") \xB7 A", "N", "", "");
     jahr(45, b->Q_TWP);
 
@@ -305,8 +307,8 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     for (const auto& [oben, unten] : {std::pair{1, 6}, std::pair{8, 11}, std::pair{17, 18}, std::pair{20, 21},
                                       std::pair{35, 36}, std::pair{38, 39}})
         Kasten(dc, x(12), y(oben), x(19), y(unten));
-    Kasten(dc, x(9), y(40), x(19), y(44));
-    Kasten(dc, x(9), y(45), x(19), y(46));
+    Kasten(dc, x(8), y(40), x(19), y(44));
+    Kasten(dc, x(8), y(45), x(19), y(46));
     const auto geteilt = [&](int r) {
         Waagrecht(dc, y(r), x(0), x(8));
         Waagrecht(dc, y(r), x(9), x(10));
@@ -322,7 +324,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     for (int r = 35; r <= 38; ++r) geteilt(r);
     for (int r : {3, 4, 5, 9, 10}) Waagrecht(dc, y(r), x(12), x(19));
     for (int r : {41, 42}) Waagrecht(dc, y(r), x(11), x(19));
-    Waagrecht(dc, y(43), x(9), x(19));
+    Waagrecht(dc, y(43), x(8), x(19));
     const auto senkrecht = [&](std::initializer_list<int> spalten, int von, int bis) {
         for (int c : spalten) Senkrecht(dc, x(c), y(von), y(bis));
     };

@@ -226,6 +226,11 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     AktBlock.Inhalt.top = oben;
     AktBlock.Inhalt.left = AktBlock.Rechteck.left;
     TabelleZeichnen(dc, 9, 11, 0);
+    // The frame's and the edge's rows, whose heads lower indices with tails (U_f,BW, Psi_g /
+    // Psi_p), a little higher, so that the heads stand on the baseline of their row's figure and
+    // unit, as the placed windows' rows beside a rule do; and the first row under the heads'
+    // rule, so that its capitals keep clear of it.
+    for (const int z : {2, 7, 8}) ZeileErhoehen(z, 3);
     AktBlock.Rechteck.bottom = AktBlock.Inhalt.bottom;
     AktBlock.InhaltHoehe = AktBlock.Hoehe = AktBlock.Inhalt.bottom - oben;
     if (zeichnen != 1 || !AktBlockGezeigt() || !fenster) return;
@@ -350,7 +355,8 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     }
 
     // The edge row.
-    std::string psi = QVR_format("%s%s%s", " ", " -- ", " ");
+    // Not computed: the fill text where the frame row above has its own.
+    std::string psi = " -- ";
     if (anteile)
         psi = paneele ? QVR_format("%s%4.3lf%s%4.3lf%s", " ", f.Psi_g, " / ", f.Psi_p, " ")
                       : QVR_format("%s%4.3lf%s%s%s", " ", f.Psi_g, " / ", "--", " ");

@@ -203,7 +203,7 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
     for (const Fall f : {Fall{2, 1}, Fall{2, 2}}) {
         TRecordingDC dc;
         Gitter();
-        W->IndexZelleSchreiben2(dc, " Q", "", " = ", "WE,1", 0, 1, f.zeile, f.spanne, 0, 0);
+        W->IndexZelleSchreiben2(dc, " Q", "", " = Q", "WE,1", 0, 1, f.zeile, f.spanne, 0, 0);
         const auto t = Art(dc, TKind::Text);
         ASSERT_EQ(t.size(), 3u); // the empty index draws nothing
         TRecordingDC mass;
@@ -217,10 +217,10 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         const int oben = 100 + 20 * f.zeile, unten = 100 + 20 * (f.zeile + f.spanne);
         const auto grundlinie = [](const gdi::TRecord& r) { return r.Prim.Text.Reference.y + r.Prim.Text.BaselineY; };
         const int symbol = grundlinie(t[0]), index = grundlinie(t[2]);
-        // The empty index advances by nothing; the second index sits lowered behind " = ".
+        // The empty index advances by nothing; the second index sits lowered behind " = Q".
         EXPECT_EQ(t[0].Prim.Text.Reference.x, 50);
         EXPECT_EQ(t[1].Prim.Text.Reference.x, 50 + q.cx);
-        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = ").cx);
+        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = Q").cx);
         EXPECT_EQ(grundlinie(t[1]), symbol);
         EXPECT_GE(index - symbol, 2) << f.spanne;
         // Capitals and indices stand between the cell's rules, the run in the cell's middle.
@@ -233,6 +233,35 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         EXPECT_STREQ(t[2].State.Font.GetLogFont().lfFaceName, "Arial Narrow");
         EXPECT_FALSE(t[0].Prim.Text.TextClip.has_value()); // not clipped to the cell
     }
+    // An index follows its symbol's last letter, whatever blanks the symbol was given before it
+    // (" Sum q " with "TW,E,i" is Σq_TW,E,i); a symbol before no index keeps its blanks.
+    TRecordingDC dc;
+    Gitter();
+    W->IndexZelleSchreiben4(dc, " q", "TW,E ", " Sum q ", "TW,E,i", " = ", "", " m", "", 0, 4, 2, 1, 0, 0);
+    const auto t = Art(dc, TKind::Text);
+    const auto nach = [&](const std::string& raw) {
+        for (size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i].Prim.Text.Raw == raw) return i;
+        return t.size();
+    };
+    TRecordingDC mass;
+    mass.SelectObject(TFont("Arial Narrow", 14));
+    const size_t q = nach("q");
+    ASSERT_LT(q + 1, t.size());
+    EXPECT_EQ(t[q + 1].Prim.Text.Raw, "TW,E,i");
+    EXPECT_EQ(t[q + 1].Prim.Text.Reference.x, t[q].Prim.Text.Reference.x + mass.GetTextExtent("q").cx);
+    const size_t gleich = nach(" = ");
+    ASSERT_LT(gleich + 1, t.size());
+    EXPECT_EQ(t[gleich + 1].Prim.Text.Reference.x, t[gleich].Prim.Text.Reference.x + mass.GetTextExtent(" = ").cx);
+    // One blank between an index and the operator after it, though both bring one.
+    TRecordingDC d;
+    Gitter();
+    W->IndexZelleSchreiben2(d, " q", "tw ", " \xB7 A", "N", 0, 4, 2, 1, 0, 0);
+    const auto u = Art(d, TKind::Text);
+    ASSERT_EQ(u.size(), 4u);
+    EXPECT_EQ(u[2].Prim.Text.Raw, "\xB7 A");
+    mass.SelectObject(TFont("Arial Narrow", 12));
+    EXPECT_EQ(u[2].Prim.Text.Reference.x, u[1].Prim.Text.Reference.x + mass.GetTextExtent("tw ").cx);
 }
 
 TEST_F(TAnlagenbewertungTest, IndexCellsLeaveTheCellFontSelectedAndKeepTheFirstFontForTheRestore)
@@ -850,19 +879,19 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsCiteTheirProcedureInCellsAndRotat
             if (t.State.Font.GetLogFont().lfEscapement == 900) gedreht.push_back(t.Prim.Text.Raw);
         const std::vector<std::string> tabellen = {"Verteilung", " (Tabelle C.2-2) ", "\xDC" "bergabe",
                                                    " (Tabelle C.2-1) ", "Luftwechsel", "Korrektur",
-                                                   " (Tabelle C.2-4) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+                                                   " (Tabelle C.2-4) ", "L\xFC" "ftungsbeitrag", "   am Q'", "h"};
         const std::vector<std::string> kapitel = {"Verteilung", " (Abschn. 5.2.2.1) ", "\xDC" "bergabe",
                                                   " (Tabelle 5.2-1) ", "Luftwechsel", "Korrektur",
-                                                  " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+                                                  " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'", "h"};
         // Each symbol is its letter and its index, the index lowered (to the right of the upward
         // line) in a smaller size and going on where the letter ends.
-        ASSERT_EQ(gedreht.size(), 21u);
-        EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 9), verfahren == 1 ? tabellen : kapitel);
-        EXPECT_EQ(std::vector<std::string>(gedreht.begin() + 9, gedreht.begin() + 12),
+        ASSERT_EQ(gedreht.size(), 22u);
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 10), verfahren == 1 ? tabellen : kapitel);
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin() + 10, gedreht.begin() + 13),
                   (std::vector<std::string>{"    q", "L,d", " [kWh/m\xB2" "a] "}));
-        EXPECT_EQ(gedreht[13], "L,ce");
-        EXPECT_EQ(gedreht[16], "h,n");
-        EXPECT_EQ(gedreht[20], " [kWh/m\xB2" "a] ");
+        EXPECT_EQ(gedreht[14], "L,ce");
+        EXPECT_EQ(gedreht[17], "h,n");
+        EXPECT_EQ(gedreht[21], " [kWh/m\xB2" "a] ");
         const gdi::TRecord* q = nullptr;
         for (const auto& t : Art(dc, TKind::Text)) {
             if (t.Prim.Text.Raw == " (Glg. 5.2.4-1) " || t.Prim.Text.Raw == " (Tabelle C.2-4) ") {

@@ -75,4 +75,25 @@ inline std::vector<std::string> Befunde(bauphysMDIChild& w, const std::string& n
     return b;
 }
 
+// Page `seite` (from 1) of the window's sheet as its printout puts it on the PDF print's paper,
+// as recorded: for a check of its own.
+inline std::vector<gdi::TRecord> Seite(bauphysMDIChild& w, const std::string& name, int seite)
+{
+    TText& t = *w.Text;
+    const TSize papier(4488, 6543); // [device pixels]
+    const int position = t.ScrollPosition, sichtbar = t.SichtbareSeite;
+    TBauphysPrintout druck(nullptr, name.c_str(), &w, true);
+    auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
+    const gdi::TRecordingBackend& aufnahme = *geraet;
+    TPrintDC dc(std::move(geraet));
+    druck.SetPrintParams(&dc, papier);
+    TRect r(0, 0, papier.cx, papier.cy);
+    dc.SaveDC();
+    druck.PrintPage(seite, r, 0);
+    dc.RestoreDC();
+    druck.SetPrintParams(nullptr, TSize());
+    t.ScrollPosition = position, t.SichtbareSeite = sichtbar;
+    return aufnahme.Kept;
+}
+
 } // namespace druckpruefung

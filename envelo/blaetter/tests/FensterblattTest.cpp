@@ -256,15 +256,15 @@ TEST_F(TFensterblattTest, TheBuildUpShowsWhatItsUwMethodDeterminedUwFrom)
         const char* rahmenEinheit;
         const char* psi;
     } faelle[] = {
-        {0, 0.0, 1, "  U_g", " -- ", "  U_f-Wert / U_f,BW", " -- ", "  W/m\xb2K ", "  --  "},
+        {0, 0.0, 1, "  U_g", " -- ", "  U_f-Wert / U_f,BW", " -- ", "  W/m\xb2K ", " -- "},
         {1, 0.01, 1, "  U_g", " 1,10 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ", " 0,060 / -- "},
         {1, 0.02, 1, "  U_g / U_p", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ",
          " 0,060 / 0,130 "},
         {4, 0.02, 0, "  U_g / U_p", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " -- / 1,40 ", "  W/m\xb2K ",
          " 0,060 / 0,130 "},
         // the 2004 table's U_g as the C library writes it
-        {3, 0.0, 1, "  U_g", " 1,20 ", "  U_f,BW", " 1,40 ", "  W/m\xb2K ", "  --  "},
-        {6, 0.0, 1, "  U_g", " 1,00 ", "  Rahmenmaterialgruppe", " 2.1 ", "  ", "  --  "},
+        {3, 0.0, 1, "  U_g", " 1,20 ", "  U_f,BW", " 1,40 ", "  W/m\xb2K ", " -- "},
+        {6, 0.0, 1, "  U_g", " 1,00 ", "  Rahmenmaterialgruppe", " 2.1 ", "  ", " -- "},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.verfahren);
@@ -287,7 +287,9 @@ TEST_F(TFensterblattTest, TheBuildUpShowsWhatItsUwMethodDeterminedUwFrom)
         t.U_wBW = 1.4;
         t.Fugenklasse = 3;
         TRecordingDC dc;
-        EXPECT_EQ(Passes(dc, [&](int z) { W->FensteraufbauZeichnen(dc, &t, nullptr, z); }), 9 * Zeile);
+        // Nine rows, the first under the heads' rule and the frame's and the edge's (their heads'
+        // indices with tails) three units higher.
+        EXPECT_EQ(Passes(dc, [&](int z) { W->FensteraufbauZeichnen(dc, &t, nullptr, z); }), 9 * Zeile + 3 * 3);
         // The symbols' indices lowered, Psi the Greek letter.
         EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 7)), f.kopf);
         EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 9)), "  U_w / U_w,BW");

@@ -22,6 +22,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <filesystem>
@@ -134,18 +135,86 @@ TEST_F(TKfWCO2BlattTest, TheTablesShowTheVariantsFiguresAndTheStoredEmissions)
     P->KfWDeckungsanteil[0][0] = 60.0;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Summe ", 2)[1], "100,0 %       ");
 
-    // The placeholders of absent flat-rate items differ between the tables.
     const auto nachher = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
     EXPECT_FALSE(Hat(nachher, " Projekt:"));
     EXPECT_TRUE(Hat(nachher, " Nach der Modernisierung "));
-    // An absent item is four placeholders in a row (a system row has its name first).
+    // An absent flat-rate item is its placeholder and then those of a system row, in both tables.
     const std::string l12 = " --            ", l7 = " --       ";
     const auto folge = [](const std::vector<std::string>& t, const std::vector<std::string>& f) {
         return std::search(t.begin(), t.end(), f.begin(), f.end()) != t.end();
     };
-    EXPECT_TRUE(folge(vorher, {l12, l7, l7, l7}));
-    EXPECT_FALSE(folge(vorher, {l7, l12, l7, l7}));
-    EXPECT_TRUE(folge(nachher, {l7, l12, l7, l7}));
+    EXPECT_TRUE(folge(vorher, {l12, l12, l7, l7}));
+    EXPECT_TRUE(folge(nachher, {l12, l12, l7, l7}));
+}
+
+// In either table each column's "--" ends where the figure it stands for ends: those of the
+// absent systems and flat-rate items where the first system's factor, share and emission end,
+// those of a deleted variant's V_e, A_N and Q_h where the variant's figures end.
+TEST_F(TKfWCO2BlattTest, APlaceholderEndsWhereTheFigureItStandsForEnds)
+{
+    V0().V_e = 1000.0;
+    V0().Jahreswertindex = 12;
+    V0().Q_h[12] = 12345.678;
+    // The right end of each figure or placeholder in the columns of the factor, the share and
+    // the emission, by column; those above the systems' head row apart.
+    struct TEnde {
+        int Spalte, Ende; // [layout units]
+        bool Kopf;
+        std::string Text;
+    };
+    const auto enden = [&](void (TDatenWindow::*seite)(TDC&, int)) {
+        TRecordingDC dc;
+        Block();
+        (W->*seite)(dc, 1);
+        std::vector<TEnde> e;
+        bool kopf = true;
+        TRecordingDC mass;
+        for (const auto& r : dc.Records()) {
+            if (r.Prim.Kind != TKind::Text) continue;
+            const std::string& t = r.Prim.Text.Raw;
+            if (t == " Faktor f ") kopf = false;
+            const int x = r.Prim.Text.Reference.x;
+            if (t.find_first_not_of(' ') == std::string::npos || t.find_first_not_of(" 0123456789.,-%") != std::string::npos ||
+                x < W->SpalteX[4] || x >= W->SpalteX[7])
+                continue;
+            mass.SelectObject(r.State.Font);
+            const int spalte = x < W->SpalteX[5] ? 4 : x < W->SpalteX[6] ? 5 : 6;
+            e.push_back({spalte, x + mass.GetTextExtent(t.substr(0, t.find_last_not_of(' ') + 1).c_str()).cx, kopf, t});
+        }
+        return e;
+    };
+    P->KfWSolaranlage[1] = 1;
+    for (const auto seite : {&TDatenWindow::KfWVorModernisierungZeichnen, &TDatenWindow::KfWNachModernisierungZeichnen}) {
+        const std::vector<TEnde> e = enden(seite);
+        int placeholders = 0;
+        for (int spalte = 4; spalte <= 6; ++spalte) {
+            // The first system's figure of the column, the first below the head row.
+            const auto figur = std::find_if(e.begin(), e.end(), [&](const TEnde& x) { return !x.Kopf && x.Spalte == spalte; });
+            ASSERT_NE(figur, e.end()) << spalte;
+            ASSERT_EQ(figur->Text.find("--"), std::string::npos) << figur->Text;
+            for (const TEnde& x : e)
+                if (!x.Kopf && x.Spalte == spalte) {
+                    placeholders += x.Text.find("--") != std::string::npos;
+                    // A unit apart at most, as the widths of the figures' characters round.
+                    EXPECT_LE(std::abs(x.Ende - figur->Ende), 1) << "\"" << x.Text << "\" in column " << spalte << " against \"" << figur->Text << "\"";
+                }
+        }
+        EXPECT_GE(placeholders, 7); // of systems 2 and 3 and at least one flat-rate item
+    }
+    // A deleted variant's figures.
+    std::vector<TEnde> figuren;
+    for (const TEnde& x : enden(&TDatenWindow::KfWVorModernisierungZeichnen))
+        if (x.Kopf) figuren.push_back(x);
+    ASSERT_EQ(figuren.size(), 3u);
+    P->KfWVarianteVorher = -1;
+    std::vector<TEnde> leer;
+    for (const TEnde& x : enden(&TDatenWindow::KfWVorModernisierungZeichnen))
+        if (x.Kopf) leer.push_back(x);
+    ASSERT_EQ(leer.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(leer[i].Text, " --");
+        EXPECT_LE(std::abs(leer[i].Ende - figuren[i].Ende), 1) << figuren[i].Text;
+    }
 }
 
 TEST_F(TKfWCO2BlattTest, TheFlatRateItemsFollowTheFormEdition)
@@ -188,14 +257,14 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
               std::vector<std::string>{"4.321,00"});
     V0().Jahreswertindex = 14;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
-              std::vector<std::string>{" --            "});
+              std::vector<std::string>{" --"});
     V0().Jahreswertindex = 12;
 
     for (int16_t pos : {int16_t(-1), static_cast<int16_t>(P->Varianten.GetItemsInContainer())}) {
         P->KfWVarianteVorher = pos;
         EXPECT_EQ(W->KfWVariante(0), nullptr);
         const auto t = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
-        EXPECT_EQ(Nach(t, " beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --            "}) << pos;
+        EXPECT_EQ(Nach(t, " beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --"}) << pos;
         EXPECT_EQ(Nach(t, " Erdgas", 3), (std::vector<std::string>{" --            ", " --       ", " --       "}));
         EXPECT_EQ(Nach(t, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
         // The state says which variant is missing, and the stored saving is not printed.

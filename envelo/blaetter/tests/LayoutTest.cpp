@@ -30,6 +30,7 @@
 #include "records/TEinfachBauteil.h"
 #include "shell/TBauphysPrintout.h"
 #include "support/Layoutpruefung.h"
+#include "core/Zahltext.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Testbauteile.h"
 #include "blaetter/Einpassen.h"
@@ -163,8 +164,10 @@ protected:
     }
     // Every sheet kind opened over the variant's first component and window type, every page
     // put through the check; its findings, closing the sheets.
-    // With `texte`, each page's texts as printed too, as "sheet, page n:" and one text a line.
-    std::vector<std::string> AlleBefunde(bool gedruckt = false, std::vector<std::string>* texte = nullptr)
+    // With `texte`, each page's texts as printed too, as "sheet, page n:" and one text a line;
+    // `vorsilbe` goes before each sheet's name (and the name of its PDF).
+    std::vector<std::string> AlleBefunde(bool gedruckt = false, std::vector<std::string>* texte = nullptr,
+                                         const std::string& vorsilbe = "")
     {
         SommerUndLueftung();
         TRBauteil* typ = ProjektBauteil();
@@ -203,7 +206,8 @@ protected:
         blaetter.emplace_back("library windows", Datenblaetter().FensterAusgabe(&Client(), "FA", BlattFensterAusgabe, 0, 1, fensterliste));
 
         std::vector<std::string> befunde;
-        for (const auto& [name, fensterzeiger] : blaetter) {
+        for (auto& [name, fensterzeiger] : blaetter) {
+            name = vorsilbe + name;
             auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger);
             if (!w) {
                 befunde.push_back(name + " did not open");
@@ -310,6 +314,165 @@ TEST_F(TLayoutTest, ASummerSheetWithoutARoomSaysWhyAsPrinted)
         delete w;
     }
     ProcessPendingEvents();
+}
+
+// The lines of a printed page that stand in a box of their own (the nearest rules above and
+// below that run over the line's middle, less than two and a half of its line heights apart
+// (three of a formula's piece, for its smaller index), with no other line between them, and
+// rules at either side) as "text: what": a line
+// set by a cell (DrawText) stands centred between them, its capitals as far from the top rule
+// as its baseline from the bottom one within a quarter of its font's height; and the ink of
+// every line or formula piece in such a box keeps a quarter of that height off its side rules.
+std::vector<std::string> Kastenbefunde(const std::vector<gdi::TRecord>& records)
+{
+    struct TStrich {
+        double a, b, bei; // along from a to b, across at bei [device units]
+    };
+    std::vector<TStrich> waagrecht, senkrecht;
+    for (const gdi::TRecord& r : records)
+        for (const layout::detail::TStrecke& l : layout::detail::Strecken(r)) {
+            if (std::abs(l.ay - l.by) < 0.5) waagrecht.push_back({std::min(l.ax, l.bx), std::max(l.ax, l.bx), l.ay});
+            else if (std::abs(l.ax - l.bx) < 0.5) senkrecht.push_back({std::min(l.ay, l.by), std::max(l.ay, l.by), l.ax});
+        }
+    struct TZeile {
+        const gdi::TRecord* R;
+        layout::TKasten Tinte;
+        double Basis, Em, Hoehe; // [device units]
+    };
+    std::vector<TZeile> zeilen;
+    for (const gdi::TRecord& r : records) {
+        if (r.Prim.Kind != gdi::TKind::Text || r.State.Font.GetLogFont().lfEscapement != 0) continue;
+        const auto k = layout::detail::Kaesten(r);
+        if (!k) continue;
+        const TEXTMETRIC& tm = r.State.Font.Metrics().Metrics();
+        const double s = std::abs(r.State.Mapping.ScaleY());
+        const double basis = layout::detail::Drehen(r, 0, r.Prim.Text.BaselineY, 0, r.Prim.Text.BaselineY).t;
+        zeilen.push_back({&r, k->Tinte, basis, (tm.tmHeight - tm.tmInternalLeading) * s, tm.tmHeight * s});
+    }
+    std::vector<std::string> befunde;
+    for (const TZeile& z : zeilen) {
+        const layout::TKasten& t = z.Tinte;
+        const TStrich* deckel = nullptr;
+        const TStrich* boden = nullptr;
+        const double mitte = (t.l + t.r) / 2;
+        for (const TStrich& l : waagrecht)
+            if (l.a <= mitte && l.b >= mitte) {
+                if (l.bei <= t.t && (!deckel || l.bei > deckel->bei)) deckel = &l;
+                if (l.bei >= z.Basis && (!boden || l.bei < boden->bei)) boden = &l;
+            }
+        if (!deckel || !boden) continue;
+        const double oben = deckel->bei, unten = boden->bei;
+        // The side rules between the ends of top and bottom (a fill line under a form's entry
+        // is no box), nearest to the line's middle on either side.
+        const double von = std::max(deckel->a, boden->a) - 2, bis = std::min(deckel->b, boden->b) + 2;
+        double links = -1e300, rechts = 1e300;
+        for (const TStrich& l : senkrecht)
+            if (l.a <= t.t && l.b >= z.Basis && l.bei >= von && l.bei <= bis) {
+                if (l.bei <= mitte) links = std::max(links, l.bei);
+                else rechts = std::min(rechts, l.bei);
+            }
+        if (unten - oben >= (z.R->Prim.Text.FromDrawText ? 2.5 : 3.0) * z.Hoehe || links < -1e299 || rechts > 1e299) continue;
+        // Another line between the same rules, above or below this one: a box of several lines.
+        bool mehrere = false;
+        for (const TZeile& x : zeilen)
+            mehrere = mehrere || (x.R != z.R && x.Tinte.t > oben && x.Tinte.b < unten && x.Tinte.r > t.l && x.Tinte.l < t.r &&
+                                  (x.Tinte.b <= t.t || x.Tinte.t >= z.Basis));
+        if (mehrere) continue;
+        const std::string text = "\"" + z.R->Prim.Text.Utf8 + "\": ";
+        const double viertel = 0.25 * z.Em;
+        if (z.R->Prim.Text.FromDrawText && std::abs((t.t - oben) - (unten - z.Basis)) > viertel)
+            befunde.push_back(text + zahltext::Format("%.0f under its box's top, its baseline %.0f over its bottom", t.t - oben,
+                                                      unten - z.Basis));
+        if (t.l - links < viertel || rechts - t.r < viertel)
+            befunde.push_back(text + zahltext::Format("%.0f from its box's rules", std::min(t.l - links, rechts - t.r)));
+    }
+    return befunde;
+}
+
+// The plant overview as printed: every line in a box of its own centred in it and off its side
+// rules (the row names of its first column, the annual demands' labels in their boxes), and
+// the three carriers' lines clear of the rules between them.
+TEST_F(TLayoutTest, ThePlantOverviewAsPrintedCentresEachLineInItsBox)
+{
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "E", BlattAnlagenbewertung));
+    ASSERT_NE(w, nullptr);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    std::vector<std::string> befunde;
+    bool uebersicht = false;
+    for (int seite = 1; seite <= w->Text->Seitenanzahl; ++seite) {
+        const std::vector<gdi::TRecord> aufnahme = druckpruefung::Seite(*w, "plant sheet", seite);
+        bool hier = false;
+        for (const gdi::TRecord& r : aufnahme)
+            hier = hier || (r.Prim.Kind == gdi::TKind::Text && r.Prim.Text.Utf8.find("Jahres-Endenergiebedarf") != std::string::npos);
+        if (!hier) continue;
+        uebersicht = true;
+        for (const std::string& b : Kastenbefunde(aufnahme)) befunde.push_back("page " + std::to_string(seite) + ": " + b);
+        for (const layout::TBefund& b : layout::Pruefen(aufnahme, std::nullopt))
+            befunde.push_back("page " + std::to_string(seite) + ": " + b.Beschreibung());
+    }
+    EXPECT_TRUE(uebersicht);
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+    w->Destroy();
+    delete w;
+    ProcessPendingEvents();
+}
+
+// The texts of a printed page that stand in one row but not on one baseline, as "text and
+// text: n apart": two texts of one font height whose baselines lie more than a device unit and
+// less than a third of their line height apart (a row's heads, units and values, and the
+// pieces of a formula in it, share one baseline; an index is smaller).
+std::vector<std::string> Grundlinienbefunde(const std::vector<gdi::TRecord>& records)
+{
+    struct TZeile {
+        const gdi::TRecord* R;
+        double Basis, Hoehe; // [device units]
+    };
+    std::vector<TZeile> zeilen;
+    for (const gdi::TRecord& r : records) {
+        if (r.Prim.Kind != gdi::TKind::Text || r.State.Font.GetLogFont().lfEscapement != 0 ||
+            r.Prim.Text.Utf8.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const double basis = layout::detail::Drehen(r, 0, r.Prim.Text.BaselineY, 0, r.Prim.Text.BaselineY).t;
+        zeilen.push_back({&r, basis, r.State.Font.Metrics().Metrics().tmHeight * std::abs(r.State.Mapping.ScaleY())});
+    }
+    std::vector<std::string> befunde;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        for (size_t j = i + 1; j < zeilen.size(); ++j) {
+            const TZeile &a = zeilen[i], &b = zeilen[j];
+            const double abstand = std::abs(a.Basis - b.Basis);
+            if (a.R->State.Font.GetLogFont().lfHeight != b.R->State.Font.GetLogFont().lfHeight || abstand <= 1 ||
+                abstand >= a.Hoehe / 3)
+                continue;
+            befunde.push_back("\"" + a.R->Prim.Text.Utf8 + "\" and \"" + b.R->Prim.Text.Utf8 + "\": " +
+                              zahltext::Format("%.0f apart", abstand));
+        }
+    return befunde;
+}
+
+// The window sheet as printed, in the simplified procedure and in the monthly one (the placed
+// windows' shading rows): the rows of its tables, the build-up's as the placed windows', set
+// their heads (with formulas), figures and units on one baseline.
+TEST_F(TLayoutTest, TheWindowSheetAsPrintedSetsEachRowOnOneBaseline)
+{
+    std::vector<std::string> befunde;
+    for (const bool monatlich : {false, true}) {
+        if (monatlich) {
+            V().VereinfachtesVerfahren = V().VereinfachtesVerfahrenGewuenscht = 0;
+            (void)ProjektNeuBerechnen(V());
+        }
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "F", ProjektFenster(), nullptr));
+        ASSERT_NE(w, nullptr);
+        w->BloeckeErfassen();
+        w->SeitenUmbrechen();
+        for (int seite = 1; seite <= w->Text->Seitenanzahl; ++seite)
+            for (const std::string& b : Grundlinienbefunde(druckpruefung::Seite(*w, "window sheet", seite)))
+                befunde.push_back(std::string(monatlich ? "monthly, " : "") + "page " + std::to_string(seite) + ": " + b);
+        w->Destroy();
+        delete w;
+        ProcessPendingEvents();
+    }
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
 // The notation of the printed pages, case by case, at the print scale (the page's layout units
@@ -573,11 +736,9 @@ TEST_F(TLayoutTest, NoPrintedPageWritesASymbolInPlainLettersOrAsCode)
         v.EnEVAusgabe = 2;
         v.Bestandsgebaeude = static_cast<int16_t>(bestand);
         v.BestandMassnahme = static_cast<int16_t>(bestand ? 2 : 0);
-        v.VereinfachtesVerfahren = 0;
+        v.VereinfachtesVerfahren = v.VereinfachtesVerfahrenGewuenscht = 0;
         (void)ProjektNeuBerechnen(v);
-        std::vector<std::string> fall;
-        (void)AlleBefunde(true, &fall);
-        for (std::string& s : fall) seiten.push_back((bestand ? "existing house's " : "new house's ") + s);
+        (void)AlleBefunde(true, &seiten, bestand ? "existing house's " : "new house's ");
     }
     KondensierendeWandGedruckt(befunde, &seiten);
     if (const char* ablage = std::getenv("LAYOUT_BILDER"); ablage && *ablage) {
