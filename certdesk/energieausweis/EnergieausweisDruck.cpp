@@ -320,7 +320,6 @@ bool TEnergieausweisDruck::EnergieausweisErstellen(TVerbrauchausweisDaten& d, co
     const int v = Variantenindex(d.Ausweisvarianten[0]);
     const int art = d.RGEnergieausweis;
     const double qE = v >= 0 ? d.VQ_E[v] : -100, qP = v >= 0 ? d.VQ_P[v] : -100;
-    const TVerbrauchsergebnisse e = Verbrauchsergebnisse(d);
     const bool unterschrift = d.CBUnterschriftdatei && Lesbar(Feldtext(d.Unterschriftdatei));
     auto foto = [&] {
         if (d.CBFoto) doc->Picture(1510, 650, 1890, 1240, Feldtext(d.EditFoto), TBerichtDokument::BildFoto);
@@ -345,21 +344,21 @@ bool TEnergieausweisDruck::EnergieausweisErstellen(TVerbrauchausweisDaten& d, co
             else SkalaPfeileZeichnen(*doc, verzeichnis, 0, qE, qP);
             break;
         case TSeite::Seite3:
-            if (art > 0) SkalaPfeileZeichnen(*doc, verzeichnis, 0, e.Verbrauchskennwert, -100);
+            if (art > 0) SkalaPfeileZeichnen(*doc, verzeichnis, 0, energieausweis::Verbrauchskennwert(d), -100);
             break;
         case TSeite::SeiteNW3:
             if (art > 0) {
-                VergleichsskalaZeichnen(*doc, verzeichnis, 0, e.Verbrauchskennwert, d.EVergleichHeizenergie);
-                VergleichsskalaZeichnen(*doc, verzeichnis, 1, e.StromVerbrauchskennwert, d.EVergleichStrom);
+                VergleichsskalaZeichnen(*doc, verzeichnis, 0, energieausweis::Verbrauchskennwert(d), d.EVergleichHeizenergie);
+                VergleichsskalaZeichnen(*doc, verzeichnis, 1, energieausweis::Stromkennwert(d), d.EVergleichStrom);
             }
             break;
         case TSeite::Aushang:
-            SkalaPfeileZeichnen(*doc, verzeichnis, 1, art == 2 ? e.Verbrauchskennwert : qE, -100);
+            SkalaPfeileZeichnen(*doc, verzeichnis, 1, art == 2 ? energieausweis::Verbrauchskennwert(d) : qE, -100);
             break;
         case TSeite::AushangNW:
             if (art == 2) {
-                VergleichsskalaZeichnen(*doc, verzeichnis, 2, e.Verbrauchskennwert, d.EVergleichHeizenergie);
-                VergleichsskalaZeichnen(*doc, verzeichnis, 3, e.StromVerbrauchskennwert, d.EVergleichStrom);
+                VergleichsskalaZeichnen(*doc, verzeichnis, 2, energieausweis::Verbrauchskennwert(d), d.EVergleichHeizenergie);
+                VergleichsskalaZeichnen(*doc, verzeichnis, 3, energieausweis::Stromkennwert(d), d.EVergleichStrom);
             }
             break;
         default: break;

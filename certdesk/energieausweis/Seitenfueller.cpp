@@ -71,8 +71,10 @@ void Aussteller(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
     for (int i = 0; i < 4; ++i) v.SetFieldAsString("Aussteller" + std::to_string(i + 1), Feldtext(d.Aussteller[i]));
 }
 
+// The reference area; one not given (0) prints the fill text alone.
 std::string Flaeche(const TVerbrauchausweisDaten& d)
 {
+    if (!energieausweis::MitBezugsflaeche(d)) return "--";
     return Zahltext("%3.2lf%s", Verbrauchsergebnisse(d).Bezugsflaeche[0], Quadratmeter);
 }
 
@@ -174,6 +176,9 @@ void Verbrauchszeile(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
             spalte[8] = Zahltext("%3.2lf", e.PeriodeKennwert[i]);
         }
     }
+    // Without a reference area the calculation leaves the figures per area at 0: not known.
+    if (i >= 0 && i < n && !energieausweis::MitBezugsflaeche(d))
+        for (int c = 6; c < 9; ++c) spalte[c] = "--";
     for (int c = 0; c < 9; ++c) v.SetFieldAsString("E" + std::to_string(zeile) + std::to_string(c + 1), spalte[c]);
 }
 
@@ -201,6 +206,29 @@ std::string KlimafaktorHinweis(const TVerbrauchausweisDaten& d, const TAusweisFo
 
 } // namespace
 
+namespace energieausweis {
+
+bool MitBezugsflaeche(const TVerbrauchausweisDaten& d)
+{
+    // As the consumption calculation counts it: below 0.001 m2 it computes no figure per area.
+    return Verbrauchsergebnisse(d).Bezugsflaeche[0] >= 0.001;
+}
+
+double Verbrauchskennwert(const TVerbrauchausweisDaten& d)
+{
+    const TVerbrauchsergebnisse e = Verbrauchsergebnisse(d);
+    if (!MitBezugsflaeche(d) || ::Eintraege(d, e) <= 0) return std::numeric_limits<double>::quiet_NaN();
+    return e.Verbrauchskennwert;
+}
+
+double Stromkennwert(const TVerbrauchausweisDaten& d)
+{
+    if (!MitBezugsflaeche(d) || d.AnzahlStromperioden <= 0) return std::numeric_limits<double>::quiet_NaN();
+    return Verbrauchsergebnisse(d).StromVerbrauchskennwert;
+}
+
+} // namespace energieausweis
+
 void AllgemeineFelderFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     v.SetFieldAsString("WarnungPlanungsvariante", d.CBHinweis ? energieausweis::Planungsvariante : "");
@@ -215,7 +243,7 @@ void Seite1Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
     v.SetFieldAsString("Gebaeudetyp", Feldtext(d.EGebaeudetyp));
     Gebaeude(v, d, false);
     const double flaeche = Verbrauchsergebnisse(d).Bezugsflaeche[0];
-    v.SetFieldAsString("A_N", d.CBTatsWohnflaeche
+    v.SetFieldAsString("A_N", d.CBTatsWohnflaeche && energieausweis::MitBezugsflaeche(d)
                                   ? Zahltext("%3.2lf%s%3.2lf%s", flaeche, " m\xb2,   (Tats\xe4" "chliche Wohnfl\xe4" "che: ",
                                              d.EditTatsWohnflaeche, " m\xb2)")
                                   : Flaeche(d));
@@ -308,7 +336,7 @@ void Seite3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const TAu
     v.SetFieldAsString("Kuehlung", X(d.CBKuehlung));
     v.SetFieldAsString("VaufGesBlatt", n > 4 ? WeitereDaten : "");
     for (int r = 1; r <= 4; ++r) Verbrauchszeile(v, d, e, f, r, r - 1, n);
-    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
+    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", energieausweis::Verbrauchskennwert(d)));
     v.SetFieldAsString("KlimafaktorHinweis", KlimafaktorHinweis(d, f));
 }
 
@@ -322,7 +350,7 @@ void SeiteNW3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
     StromFuer(v, d);
     v.SetFieldAsString("VaufGesBlatt", n > 3 ? WeitereDaten : "");
     for (int r = 1; r <= 3; ++r) Verbrauchszeile(v, d, e, f, r, r - 1, n);
-    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
+    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", energieausweis::Verbrauchskennwert(d)));
     v.SetFieldAsString("KlimafaktorHinweis", KlimafaktorHinweis(d, f));
     const int strom = std::clamp(d.AnzahlStromperioden, 0, 10);
     for (int p = 0; p < std::min(strom, 3); ++p) {
@@ -332,7 +360,7 @@ void SeiteNW3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
         v.SetFieldAsString(z + "2", DatumText(d.Stromperioden[5][p], d.Stromperioden[4][p], d.Stromperioden[3][p]));
         v.SetFieldAsString(z + "3", Zahltext("%1.0lf", d.StromMenge[p]));
     }
-    v.SetFieldAsString("SDurchschnitt", Zahltext("%3.2lf", e.StromVerbrauchskennwert));
+    v.SetFieldAsString("SDurchschnitt", Zahltext("%3.2lf", energieausweis::Stromkennwert(d)));
     v.SetFieldAsString("Gebaeudekategorie", Feldtext(d.EGebaeudekategorie));
     for (int z = 0; z < 3; ++z)
         v.SetFieldAsString("Sonderzone" + std::to_string(z + 1), energieausweis::SonderzonenText(d.CBSonderzone[z]));
@@ -470,7 +498,7 @@ void AnlageVerbrauchFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, 
     const int zeilen = ersteNW ? 13 : 24;
     const int erste = f.IstWohngebaeude ? 4 + 24 * seite : (seite == 0 ? 3 : 16 + 24 * (seite - 1));
     for (int r = 1; r <= zeilen; ++r) Verbrauchszeile(v, d, e, f, r, erste + r - 1, n);
-    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
+    v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", energieausweis::Verbrauchskennwert(d)));
     if (!ersteNW) return;
     const int strom = std::clamp(d.AnzahlStromperioden, 0, 10);
     for (int r = 14; r <= 20; ++r) {
@@ -482,5 +510,5 @@ void AnlageVerbrauchFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, 
         v.SetFieldAsString(z + "2", da ? DatumText(d.Stromperioden[5][i], d.Stromperioden[4][i], d.Stromperioden[3][i]) : "");
         v.SetFieldAsString(z + "3", da ? Zahltext("%1.0lf", d.StromMenge[i]) : "");
     }
-    v.SetFieldAsString("SDurchschnitt", Zahltext("%3.2lf", e.StromVerbrauchskennwert));
+    v.SetFieldAsString("SDurchschnitt", Zahltext("%3.2lf", energieausweis::Stromkennwert(d)));
 }

@@ -74,6 +74,14 @@ std::string Feldtext(const char (&feld)[N])
 }
 // A variant index of the record when it names one of the 30 slots, else -1.
 inline int Variantenindex(int index) { return index >= 0 && index < TVerbrauchausweisDaten::Varianten ? index : -1; }
+// The consumption figures per area as the consumption calculation left them, NaN (printed
+// "--", no arrow on a scale) where it computed none: without a reference area, or without a
+// consumption entry (for electricity: without an electricity period). The record stores 0
+// for them then, which no page may show as the building's figure.
+double Verbrauchskennwert(const TVerbrauchausweisDaten& d);
+double Stromkennwert(const TVerbrauchausweisDaten& d);
+// Whether the reference area is large enough for a figure per area.
+bool MitBezugsflaeche(const TVerbrauchausweisDaten& d);
 } // namespace energieausweis
 
 void AllgemeineFelderFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d);

@@ -33,7 +33,8 @@ const TColor Stufenfarben[3] = {TColor(63, 119, 71), TColor(85, 159, 95), TColor
 template <size_t N> std::string Text(const char (&feld)[N]) { return std::string(feld, strnlen(feld, N)); }
 
 // "text (=" value "%)": the legend of a level that shows its own percentage.
-std::string Mitwert(const char* anfang, double wert) { return QVR_format("%s%1.0lf%s", anfang, wert, "%)"); }
+// A legend with its share: "Ist (= 78 %)", every share with its blank before the sign.
+std::string Mitwert(const char* anfang, double wert) { return QVR_format("%s%1.0lf%s", anfang, wert, " %)"); }
 
 struct TSpalte
 {
@@ -243,10 +244,10 @@ void AnforderungDiagramm(TFormEnergiekosten& f, int s)
     if (neubau) {
         TBerichtDiagrammDaten* qp =
             EineZeile(e, 4,
-                      {{"Neubau (= 100%)", qpNeubau * p, l[0]},
-                       {Mitwert("KfW-Eff. 70 (=", qpKfW70 * p), qpKfW70 * p, l[1]},
-                       {Mitwert("KfW-Eff. 55 (=", qpKfW55 * p), qpKfW55 * p, l[2]},
-                       {Mitwert("Ist (=", qpIst * p), qpIst * p, TColor(129, 136, 72)}});
+                      {{"Neubau (= 100 %)", qpNeubau * p, l[0]},
+                       {Mitwert("KfW-Eff. 70 (= ", qpKfW70 * p), qpKfW70 * p, l[1]},
+                       {Mitwert("KfW-Eff. 55 (= ", qpKfW55 * p), qpKfW55 * p, l[2]},
+                       {Mitwert("Ist (= ", qpIst * p), qpIst * p, TColor(129, 136, 72)}});
         Anforderungsvorgaben(e);
         e.ChartDataSetYAxisTitle(qp, "Anforderungen in %");
         e.ChartDataSetXAxisTitle(qp, "Prim\xE4renergiebedarf");
@@ -255,10 +256,10 @@ void AnforderungDiagramm(TFormEnergiekosten& f, int s)
         e.SetChartLegendBorderStat(0);
         e.Chart(210, 1320, 1046, 2300, qp, 5);
         TBerichtDiagrammDaten* ht = EineZeile(e, 4,
-                                              {{"Neubau (= 100%)", htNeubau * h, l[0]},
-                                               {"KfW-Eff. 70 (= 70%)", htKfW70 * h, l[1]},
-                                               {"KfW-Eff. 55 (= 55%)", htKfW55 * h, l[2]},
-                                               {Mitwert("Ist (=", htIst * h), htIst * h, TColor(239, 185, 100)}});
+                                              {{"Neubau (= 100 %)", htNeubau * h, l[0]},
+                                               {"KfW-Eff. 70 (= 70 %)", htKfW70 * h, l[1]},
+                                               {"KfW-Eff. 55 (= 55 %)", htKfW55 * h, l[2]},
+                                               {Mitwert("Ist (= ", htIst * h), htIst * h, TColor(239, 185, 100)}});
         e.ChartDataSetYAxisTitle(ht, "Anforderungen in %");
         e.ChartDataSetXAxisTitle(ht, "Transmissionsw\xE4rmeverlust");
         e.SetChartXLabelStartValue(2);
@@ -268,14 +269,14 @@ void AnforderungDiagramm(TFormEnergiekosten& f, int s)
     }
     const bool mitQP = qpIst > 0 && !d.VRegel76[v];
     TBerichtDiagrammDaten* daten = EineZeile(e, mitQP ? 6 : 5,
-                                             {{"Sanierung ( = 140%)", ht140 * h, TColor(46, 87, 52)},
-                                              {"Neubau-Niveau ( = 100%)", htNeubau * h, l[0]},
-                                              {"Neubau-Niveau - 30% ( = 70%)", ht70 * h, l[1]},
-                                              {"Neubau-Niveau - 50% ( = 50%)", ht50 * h, l[2]},
-                                              {Mitwert("Transmissionsw\xE4rmebedarf ( =", htIst * h), htIst * h,
+                                             {{"Sanierung (= 140 %)", ht140 * h, TColor(46, 87, 52)},
+                                              {"Neubau-Niveau (= 100 %)", htNeubau * h, l[0]},
+                                              {"Neubau-Niveau - 30 % (= 70 %)", ht70 * h, l[1]},
+                                              {"Neubau-Niveau - 50 % (= 50 %)", ht50 * h, l[2]},
+                                              {Mitwert("Transmissionsw\xE4rmebedarf (= ", htIst * h), htIst * h,
                                                TColor(239, 185, 100)}});
     if (mitQP) {
-        e.ChartDataAddLegend(daten, Mitwert("Prim\xE4renergiebedarf ( =", qpIst * p));
+        e.ChartDataAddLegend(daten, Mitwert("Prim\xE4renergiebedarf (= ", qpIst * p));
         e.ChartDataAddValue(daten, 5, qpIst * p);
         e.ChartDataSetColor(daten, 5, TColor(129, 136, 72));
     }

@@ -301,7 +301,7 @@ void AnforderungenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s)
     if (ohneQP) ohne = "Keine  Anforderungen an den Prim\xE4renergiebedarf.";
     Setzen(v, "OhneQPDoppelStrich", ohne);
     Setzen(v, "Prozent76HTStrich",
-           ohneQP ? "Neubau-Niveau (=100%) bedeutet hier: 76% des H\xF6" "chstwert des Transmissionsverlusts der Tabelle 1 "
+           ohneQP ? "Neubau-Niveau (= 100 %) bedeutet hier: 76 % des H\xF6" "chstwerts des Transmissionsverlusts der Tabelle 1 "
                     "(EnEV, Anlage 1)."
                   : "");
     const auto urteile = Anforderungsurteile(d, var, ZustandPrimaerenergieSpez(d, Slot(s)));

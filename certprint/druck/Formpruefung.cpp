@@ -102,7 +102,7 @@ int TFormpruefung::DrawScaledImage(double l, double o, double s)
     if (ergebnis) {
         const double mm = s * 25.4 / 72; // one point per pixel at the scale [mm]
         Bilder.push_back({Seite, Bilddatei.substr(Bilddatei.find_last_of("/\\") + 1),
-                          {l, o, l + Z.ImageWidth() * mm, o + Z.ImageHeight() * mm}, Texte.size()});
+                          {l, o, l + Z.ImageWidth() * mm, o + Z.ImageHeight() * mm}, Texte.size(), Maske});
     }
     return ergebnis;
 }
@@ -227,6 +227,22 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
         if (i.Links < bereich.Links - Toleranz || i.Rechts > bereich.Rechts + Toleranz ||
             i.Oben < bereich.Oben - Toleranz || i.Unten > bereich.Unten + Toleranz)
             befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " past the printable area " + Kasten(i));
+    }
+    for (const TBild& b : Bilder) {
+        const auto l = Vorlagenlinien.find(b.Seite);
+        if (b.Maskiert || l == Vorlagenlinien.end()) continue;
+        // A line whose middle runs within 0.1 mm of the picture's edge loses most of its
+        // stroke (0.25 mm) under the ground: the arrows' tips end on the scale's frame.
+        constexpr double Strich = 0.1; // [mm]
+        const TFeldkasten innen{b.Kasten.Links - Strich, b.Kasten.Oben - Strich, b.Kasten.Rechts + Strich,
+                                b.Kasten.Unten + Strich};
+        for (const TLinie& s : l->second)
+            if (Schneidet(s, innen)) {
+                befunde.push_back(seite(b.Seite) + "the picture " + Cp1252ToUtf8(b.Datei) + " " + Kasten(b.Kasten) +
+                                  " covers the form's line (" + Mm(s.X1) + "," + Mm(s.Y1) + ")-(" + Mm(s.X2) + "," +
+                                  Mm(s.Y2) + ") with its ground");
+                break;
+            }
     }
     for (size_t a = 0; a < Texte.size(); ++a)
         for (size_t b = a + 1; b < Texte.size(); ++b) {

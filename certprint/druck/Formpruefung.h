@@ -66,6 +66,7 @@ public:
     int AddImageFromFile(const char* datei) override
     {
         Bilddatei = datei;
+        Maske = false;
         return Z.AddImageFromFile(datei);
     }
     int ImageWidth() const override { return Z.ImageWidth(); }
@@ -73,7 +74,9 @@ public:
     int DrawScaledImage(double l, double o, double s) override;
     int SetImageMask(double r1, double g1, double b1, double r2, double g2, double b2) override
     {
-        return Z.SetImageMask(r1, g1, b1, r2, g2, b2);
+        const int ergebnis = Z.SetImageMask(r1, g1, b1, r2, g2, b2);
+        Maske = Maske || ergebnis != 0;
+        return ergebnis;
     }
     int SelectPage(int seite) override;
     void SetLineDash(double an, double aus) override { Z.SetLineDash(an, aus); }
@@ -90,13 +93,16 @@ public:
     std::vector<TFeldinhalt> Felder;
     // The pictures drawn (a scale's arrow, the seal's mark, a photo), each with its page and
     // the box it covers: a text drawn before one lies under it, one drawn after it over it;
-    // either is a finding where its letters enter the box.
+    // either is a finding where its letters enter the box. A picture drawn with its ground
+    // (no colour of it masked) covers the form's lines it reaches into: a finding too, as
+    // the white ground of a scale's arrow broke the scale's frame.
     struct TBild
     {
         int Seite = 0;
         std::string Datei; // the file's name without its folder (Windows-1252)
         TFeldkasten Kasten;
-        size_t Vorher = 0; // the texts drawn before it
+        size_t Vorher = 0;     // the texts drawn before it
+        bool Maskiert = false; // a colour range of it let through
     };
     std::vector<TBild> Bilder;
 
@@ -119,6 +125,7 @@ private:
     int Seite = 1, Ausrichtung = 0;
     int Aktuell = -1; // the field being written, -1 none
     std::string Bilddatei; // the picture added last
+    bool Maske = false;    // and a mask set on it
 };
 
 } // namespace certprint

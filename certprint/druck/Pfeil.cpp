@@ -6,10 +6,17 @@
 
 namespace certprint {
 
+int PfeilbildLaden(TPdfKit& pdf, const std::string& datei)
+{
+    if (pdf.AddImageFromFile(datei.c_str()) == 0) return 0;
+    pdf.SetImageMask(0.9, 0.9, 0.9, 1.0, 1.0, 1.0);
+    return 1;
+}
+
 void PfeilZeichnen(TPdfKit& pdf, const TPfeil& p, int fett)
 {
     double w = 0, h = 0;
-    const bool bild = pdf.AddImageFromFile(p.Bilddatei.c_str()) != 0;
+    const bool bild = PfeilbildLaden(pdf, p.Bilddatei) != 0;
     if (bild) {
         w = pdf.ImageWidth() * 0.35277778 * p.Bildmassstab;
         h = pdf.ImageHeight() * 0.35277778 * p.Bildmassstab;

@@ -21,6 +21,11 @@ struct TPfeil
     bool PfeilUnten = false; // below the scale, pointing up
 };
 
+// Adds the picture of a scale arrow to the document with its white ground let through, so
+// that where its tip meets the scale the scale's frame stays whole (the pictures are drawn on
+// white). 0 when the file cannot be read; a mask the kit refuses leaves the ground drawn.
+int PfeilbildLaden(TPdfKit& pdf, const std::string& datei);
+
 // Draws the arrow; `fett` is the bold font. A picture that cannot be read draws no arrow:
 // caption and value stand at the value's place all the same. Value box and unit stand right
 // of the arrow, or left of it where they would pass the end of the scale.

@@ -5,6 +5,7 @@
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
 #include "druck/PdfKit.h"
+#include "druck/Pfeil.h"
 
 #include "owl/ListView.h"
 
@@ -120,7 +121,7 @@ TPfeilbild NWGPfeilbild(TPdfKit& pdf, const TBandskala& s, double bandLinks, dou
                         const std::string& pfad, double massstab, bool unten)
 {
     TPfeilbild p;
-    p.Da = pdf.AddImageFromFile(pfad.c_str()) != 0;
+    p.Da = PfeilbildLaden(pdf, pfad) != 0;
     if (p.Da) {
         p.B = pdf.ImageWidth() * NWGPixelMm * massstab;
         p.A = pdf.ImageHeight() * NWGPixelMm * massstab;

@@ -240,6 +240,7 @@ void VorlageLesen(certprint::TFormpruefung& p, pdf::TPdfDokument& d, int normal,
         else if (t[0] == "rahmen") rahmen(zahl(1), zahl(2), zahl(3), zahl(4));
         else if (t[0] == "kreuz") rahmen(zahl(2), zahl(3), t.size() > 4 ? zahl(4) : 3.5, t.size() > 4 ? zahl(4) : 3.5);
         else if (t[0] == "bild" && t.size() == 6) rahmen(zahl(2), zahl(3), zahl(4), zahl(5));
+        else if (t[0] == "farbskala" && t.size() >= 5) rahmen(zahl(1), zahl(2), zahl(3), zahl(4));
         else if (t[0] == "text") {
             const bool f = std::find(t.begin(), t.end(), "fett") != t.end();
             const bool rechts = std::find(t.begin(), t.end(), "rechts") != t.end();

@@ -297,6 +297,11 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{4}, "Anforderungswert", "140,0", TLage::Rechts},
         {{4}, "Ist-Wert H'_T", "0,62", TLage::Rechts},
         {{4}, "Anforderungswert", "0,55", TLage::Rechts},
+        // The requirements with their units, as the values beside them; the CO2 element's
+        // "1)" explained under the boxes.
+        {{4}, "140,0", "kWh/(m\xC2\xB2\xC2\xB7" "a)", TLage::Rechts},
+        {{4}, "0,55", "W/(m\xC2\xB2\xC2\xB7" "K)", TLage::Rechts},
+        {{4}, "1)", "freiwillige Angabe", TLage::Rechts},
         {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
         {{4}, "Heizung", "41,0", TLage::Unter},
         {{4}, "Warmwasser", "81,0", TLage::Unter},

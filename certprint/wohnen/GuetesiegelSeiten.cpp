@@ -7,6 +7,7 @@
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
 #include "druck/PdfKit.h"
+#include "druck/Pfeil.h"
 
 #include "gdi/Bilddatei.h"
 #include "owl/Controls.h"
@@ -124,9 +125,10 @@ bool TForm1WG::AddMaskedImageToTempFile(const std::string& bild, const std::stri
     return ergebnis.save(QString::fromStdString(Cp1252ToUtf8(arbeitsdatei)), "BMP");
 }
 
-bool TForm1WG::AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab)
+bool TForm1WG::AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab,
+                              bool pfeil)
 {
-    if (pdf.AddImageFromFile(datei.c_str()) == 0) {
+    if ((pfeil ? PfeilbildLaden(pdf, datei) : pdf.AddImageFromFile(datei.c_str())) == 0) {
         VexaCommons().MyShowMessage("Fehler beim Laden der Graphik-Datei:<" + datei + ">");
         return false;
     }
@@ -161,7 +163,7 @@ void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const TWertpfeil& p, bool link
                                     bool beschriftungZuerst, bool schwarz, const std::string& beschriftung,
                                     const double* kante)
 {
-    AddMaskedImage(pdf, Programmordner + p.Bild, p.X, p.Y0, p.Massstab);
+    AddMaskedImage(pdf, Programmordner + p.Bild, p.X, p.Y0, p.Massstab, true);
     pdf.SelectFont(PdfSchrift);
     pdf.SetTextSize(8.2);
     const double h = pdf.GetTextHeight();

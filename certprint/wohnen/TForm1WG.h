@@ -303,7 +303,9 @@ public:
                                   const std::string& endenergie, const std::string& primaerenergie, int seite,
                                   TStringGrid* anlage);
     bool AddMaskedImageToTempFile(const std::string& bild, const std::string& arbeitsdatei, bool ueberlagern);
-    bool AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab);
+    // `pfeil`: a scale arrow, its white ground let through (PfeilbildLaden).
+    bool AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab,
+                        bool pfeil = false);
     // "vexa-" + certificate number, and the document's fonts, set by the output.
     std::string GueteSiegelID;
     int PdfSchrift = 0, PdfSchriftFett = 0;

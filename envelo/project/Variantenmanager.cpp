@@ -11,6 +11,7 @@
 
 #include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -365,4 +366,9 @@ void TProjektDialog::AnlagenAssistentStarten()
     }
     ProjektdatenAnzeigen();
     if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+    // The sheets left open (the plant sheets, the certificates) show the new plant's figures.
+    {
+        TMeldungenSammeln sammeln;
+        ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+    }
 }

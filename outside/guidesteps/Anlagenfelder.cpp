@@ -9,13 +9,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 
 namespace guidesteps::anlagenfelder {
 namespace {
 
-// A field of the area by a function that gives its place: a number or a code.
+// A field of the area, a number or a code, by its member (a member pointer) or by a function
+// that gives its place (an element of an array). The fields of members of one type share
+// one instantiation: a lambda for each field made this source the slowest of its library
+// to compile.
 template <class B, class F>
 TEingabe<B> Zahl(std::string name, std::string einheit, double min, double max, int stellen, F ort,
                  std::function<bool(const B&)> gilt = {})
@@ -26,9 +30,9 @@ TEingabe<B> Zahl(std::string name, std::string einheit, double min, double max, 
     e.Min = min;
     e.Max = max;
     e.Stellen = stellen;
-    e.Lesen = [ort](const B& b) { return static_cast<double>(ort(const_cast<B&>(b))); };
+    e.Lesen = [ort](const B& b) { return static_cast<double>(std::invoke(ort, const_cast<B&>(b))); };
     e.Schreiben = [ort](B& b, double w) {
-        auto& m = ort(b);
+        auto& m = std::invoke(ort, b);
         using M = std::remove_reference_t<decltype(m)>;
         if constexpr (std::is_same_v<M, bool>) m = w != 0;
         else if constexpr (std::is_integral_v<M>) m = static_cast<M>(std::lround(w));
@@ -46,7 +50,6 @@ TEingabe<B> Wahl(std::string name, std::vector<std::string> auswahl, F ort, std:
     return e;
 }
 
-#define ORT(x) [](auto& b) -> auto& { return b.x; }
 
 const std::vector<std::string> NeinJa = {"nein", "ja"};
 const std::vector<std::string> KeinerVorhanden = {"keiner", "vorhanden"};
@@ -169,7 +172,7 @@ int Erzeugerart(const TBereichHA& b, int g)
 }
 
 // A field of generator g: the member of generator 0 or its copy for generator 1.
-#define ERZ(x, x2) [g](auto& b) -> auto& { return g == 0 ? b.x : b.x2; }
+#define ERZ(x, x2) (g == 0 ? &H::x : &H::x2)
 
 void ErzeugerFelder(std::vector<TEingabe<TBereichHA>>& t, int g)
 {
@@ -211,7 +214,7 @@ void ErzeugerFelder(std::vector<TEingabe<TBereichHA>>& t, int g)
     t.push_back(Zahl<H>(vor + "Wert des Sonderfalls", "", 0, 100000, 3, ERZ(Bio_Wert, Bio_Wert2), bio));
     const auto korrektur = [&](const std::string& wp, auto schalter, auto zeile, auto spalte, const std::function<bool(const H&)>& gilt) {
         t.push_back(Wahl<H>(vor + wp + ": Korrektur nach Tabelle 5.3-8", NeinJa, schalter, gilt));
-        const auto mit = [gilt, schalter](const H& b) { return gilt(b) && schalter(const_cast<H&>(b)); };
+        const auto mit = [gilt, schalter](const H& b) { return gilt(b) && std::invoke(schalter, const_cast<H&>(b)); };
         t.push_back(Wahl<H>(vor + wp + ": Zeile der Korrektur", Stufen(0, 7), zeile, mit));
         t.push_back(Wahl<H>(vor + wp + ": Spalte der Korrektur", Stufen(0, 12), spalte, mit));
     };
@@ -256,17 +259,17 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
                                                                                 "chenheizung",
                          "Einzel\xF6"
                          "fen"},
-                        ORT(UebergabeD)));
+                        &H::UebergabeD));
     t.push_back(Wahl<H>("Lage der Heizfl\xE4"
                         "chen",
                         {"an der Au\xDF"
                          "enwand",
                          "an der Innenwand"},
-                        ORT(UebergabeLageD), [](const H& b) { return b.UebergabeD != 1 && b.UebergabeD != 4 && b.UebergabeD != 5; }));
+                        &H::UebergabeLageD, [](const H& b) { return b.UebergabeD != 1 && b.UebergabeD != 4 && b.UebergabeD != 5; }));
     {
         TEingabe<H> e = Wahl<H>("Regelung der Raumtemperatur",
                                 {"P-Regler (2 K)", "P-Regler (1 K)", "PI-Regler (elektronisch)", "PI-Regler mit Optimierung"},
-                                ORT(ReglerFreiD), [](const H& b) { return b.UebergabeD == 0 || b.UebergabeD == 1 || b.UebergabeD == 4; });
+                                &H::ReglerFreiD, [](const H& b) { return b.UebergabeD == 0 || b.UebergabeD == 1 || b.UebergabeD == 4; });
         // The class of the transfer kind chosen: free surfaces, integrated and electric surfaces, the rest.
         const auto regler = [](H& b) -> int16_t& {
             return b.UebergabeD == 0 ? b.ReglerFreiD : b.UebergabeD == 1 || b.UebergabeD == 4 ? b.ReglerIntegriertD : b.ReglerSonstD;
@@ -275,7 +278,7 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
         e.Schreiben = [regler](H& b, double w) { regler(b) = static_cast<int16_t>(std::lround(w)); };
         t.push_back(std::move(e));
     }
-    t.push_back(Wahl<H>("Verteilung", {"zentrales Rohrnetz", "dezentral (ohne Rohrnetz)"}, ORT(LeitungDezentralD)));
+    t.push_back(Wahl<H>("Verteilung", {"zentrales Rohrnetz", "dezentral (ohne Rohrnetz)"}, &H::LeitungDezentralD));
     t.push_back(Wahl<H>("Auslegungstemperaturen",
                         {"90/70 \xB0"
                          "C",
@@ -287,19 +290,19 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
                          "C",
                          "eigene Vor- und R\xFC"
                          "cklauftemperatur"},
-                        ORT(HeizkreisTemperatur), zentral));
+                        &H::HeizkreisTemperatur, zentral));
     const auto eigene = [](const H& b) { return (!b.LeitungDezentralD && b.HeizkreisTemperatur == 4) || b.ErzeugerD == 22; };
     t.push_back(Zahl<H>("Vorlauftemperatur", "\xB0"
                                                   "C",
-                        20, 110, 1, ORT(theta_Vorlauf), eigene));
+                        20, 110, 1, &H::theta_Vorlauf, eigene));
     t.push_back(Zahl<H>("R\xFC"
                         "cklauftemperatur",
                         "\xB0"
                         "C",
-                        10, 100, 1, ORT(theta_Ruecklauf), eigene));
+                        10, 100, 1, &H::theta_Ruecklauf, eigene));
     t.push_back(Wahl<H>("Fl\xE4"
                         "chenheizung (eigene Auslegung)",
-                        NeinJa, ORT(FlaechenheizungD), eigene));
+                        NeinJa, &H::FlaechenheizungD, eigene));
     for (int i = 0; i < 3; ++i) {
         const std::string vor = "Leitung " + std::to_string(i + 1) + ": ";
         const auto da = [i](const H& b) { return !b.LeitungDezentralD && b.LeitungHA[i].Vorhanden; };
@@ -311,18 +314,18 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
         t.push_back(Zahl<H>(vor + "W\xE4rmeverlustkoeffizient U", "W/(mK)", 0, 5, 3,
                             [i](auto& b) -> auto& { return b.LeitungHA[i].U_Leitung; }, da));
     }
-    t.push_back(Wahl<H>("Heizkreispumpe", {"vorhanden", "keine"}, ORT(OhnePumpe), zentral));
+    t.push_back(Wahl<H>("Heizkreispumpe", {"vorhanden", "keine"}, &H::OhnePumpe, zentral));
     const auto pumpe = [](const H& b) { return !b.LeitungDezentralD && !b.OhnePumpe; };
-    t.push_back(Zahl<H>("Leistung der Heizkreispumpe P", "W", 0, 10000, 1, ORT(P_Pumpe), pumpe));
-    t.push_back(Wahl<H>("Regelung der Heizkreispumpe", {"geregelt", "ungeregelt"}, ORT(PumpeUngeregeltD), pumpe));
-    t.push_back(Wahl<H>("Pufferspeicher", KeinerVorhanden, ORT(PufferD), zentral));
+    t.push_back(Zahl<H>("Leistung der Heizkreispumpe P", "W", 0, 10000, 1, &H::P_Pumpe, pumpe));
+    t.push_back(Wahl<H>("Regelung der Heizkreispumpe", {"geregelt", "ungeregelt"}, &H::PumpeUngeregeltD, pumpe));
+    t.push_back(Wahl<H>("Pufferspeicher", KeinerVorhanden, &H::PufferD, zentral));
     const auto puffer = [](const H& b) { return !b.LeitungDezentralD && b.PufferD; };
     t.push_back(Wahl<H>("Aufstellung des Pufferspeichers", {"innerhalb der thermischen H\xFClle", "au\xDF"
                                                                                               "erhalb der thermischen H\xFClle"},
-                        ORT(PufferAussenD), puffer));
-    t.push_back(Zahl<H>("Bereitschaftsverlust des Pufferspeichers q_B", "kWh/d", 0, 50, 3, ORT(q_B_Puffer), puffer));
+                        &H::PufferAussenD, puffer));
+    t.push_back(Zahl<H>("Bereitschaftsverlust des Pufferspeichers q_B", "kWh/d", 0, 50, 3, &H::q_B_Puffer, puffer));
     {
-        TEingabe<H> e = Wahl<H>("Pufferpumpe", {"keine", "l\xE4uft 24 h am Tag", "l\xE4uft 7,92 h am Tag"}, ORT(PufferpumpeImmer), puffer);
+        TEingabe<H> e = Wahl<H>("Pufferpumpe", {"keine", "l\xE4uft 24 h am Tag", "l\xE4uft 7,92 h am Tag"}, &H::PufferpumpeImmer, puffer);
         e.Lesen = [](const H& b) { return b.PufferpumpeImmer ? (b.PufferpumpeTeilzeit ? 2.0 : 1.0) : 0.0; };
         e.Schreiben = [](H& b, double w) {
             b.PufferpumpeImmer = w >= 0.5;
@@ -330,25 +333,25 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
         };
         t.push_back(std::move(e));
     }
-    t.push_back(Zahl<H>("Leistung der Pufferpumpe", "W", 0, 10000, 1, ORT(P_Pufferpumpe),
+    t.push_back(Zahl<H>("Leistung der Pufferpumpe", "W", 0, 10000, 1, &H::P_Pufferpumpe,
                         [puffer](const H& b) { return puffer(b) && b.PufferpumpeImmer; }));
     const auto folge1 = [](H& b) { anlagenbereich::TraegerNachfuehren(b, 0); };
-    t.push_back(MitTraegerfolge<H>(Wahl<H>("Erzeuger 1", ErzeugerHA, ORT(ErzeugerD)), folge1));
+    t.push_back(MitTraegerfolge<H>(Wahl<H>("Erzeuger 1", ErzeugerHA, &H::ErzeugerD), folge1));
     t.push_back(Wahl<H>("Erzeuger 1: Art nach eigener Auslegung",
                         {"Konstanttemperaturkessel", "Niedertemperaturkessel", "Brennwertkessel", "Elektrow\xE4rmepumpe",
                          "Elektrow\xE4rmepumpe, leistungsgeregelt"},
-                        ORT(KesselKlasse), [](const H& b) { return b.ErzeugerD == 22; }));
+                        &H::KesselKlasse, [](const H& b) { return b.ErzeugerD == 22; }));
     t.back() = MitTraegerfolge<H>(t.back(), folge1);
-    t.push_back(Wahl<H>("Erzeuger 1: W\xE4rmequelle der W\xE4rmepumpe", {"Sole", "Wasser", "Luft", "Abluft"}, ORT(WPVarianteD),
+    t.push_back(Wahl<H>("Erzeuger 1: W\xE4rmequelle der W\xE4rmepumpe", {"Sole", "Wasser", "Luft", "Abluft"}, &H::WPVarianteD,
                         [](const H& b) { return b.ErzeugerD == 22 && b.KesselKlasse >= 3; }));
     TraegerfelderAnfuegen<H>(t, "Erzeuger 1: Energietr\xE4ger",
                              [](H& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); });
     const auto zwei = [](const H& b) { return b.Erzeuger2D != 0; };
     t.push_back(Zahl<H>("Erzeuger 1: Deckungsanteil", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[0]; }, zwei));
     ErzeugerFelder(t, 0);
-    t.push_back(Wahl<H>("Zweiter W\xE4rmeerzeuger", KeinerVorhanden, ORT(Erzeuger2D)));
+    t.push_back(Wahl<H>("Zweiter W\xE4rmeerzeuger", KeinerVorhanden, &H::Erzeuger2D));
     t.push_back(MitTraegerfolge<H>(Wahl<H>("Erzeuger 2", std::vector<std::string>(ErzeugerHA.begin(), ErzeugerHA.end() - 1),
-                                           ORT(ErzeugerD2), zwei),
+                                           &H::ErzeugerD2, zwei),
                                    [](H& b) { anlagenbereich::TraegerNachfuehren(b, 1); }));
     TraegerfelderAnfuegen<H>(t, "Erzeuger 2: Energietr\xE4ger",
                              [](H& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, zwei);
@@ -382,7 +385,7 @@ std::vector<TEingabe<TBereichTWW>> WarmwasserFelder()
 {
     using W = TBereichTWW;
     std::vector<TEingabe<W>> t;
-    t.push_back(Wahl<W>("Trinkwarmwasserbereitung", {"zentral", "dezentral"}, ORT(DezentralTW)));
+    t.push_back(Wahl<W>("Trinkwarmwasserbereitung", {"zentral", "dezentral"}, &W::DezentralTW));
     for (int i = 0; i < 3; ++i) {
         const std::string vor = "Leitung " + std::to_string(i + 1) + ": ";
         const auto da = [i](const W& b) { return b.LeitungTW[i].Vorhanden; };
@@ -394,68 +397,68 @@ std::vector<TEingabe<TBereichTWW>> WarmwasserFelder()
         t.push_back(Zahl<W>(vor + "W\xE4rmeverlustkoeffizient U", "W/(mK)", 0, 5, 3,
                             [i](auto& b) -> auto& { return b.LeitungTW[i].U_Leitung; }, da));
     }
-    t.push_back(Zahl<W>("Leistung der Zirkulationspumpe", "W", 0, 5000, 1, ORT(P_Zirkulation), [](const W& b) {
+    t.push_back(Zahl<W>("Leistung der Zirkulationspumpe", "W", 0, 5000, 1, &W::P_Zirkulation, [](const W& b) {
         for (const auto& l : b.LeitungTW)
             if (l.Vorhanden && l.LeitungArt == 1) return true;
         return false;
     }));
-    t.push_back(Wahl<W>("Trinkwarmwasserspeicher", KeinerVorhanden, ORT(SpeicherD)));
+    t.push_back(Wahl<W>("Trinkwarmwasserspeicher", KeinerVorhanden, &W::SpeicherD));
     const auto speicher = [](const W& b) { return b.SpeicherD != 0; };
-    t.push_back(Wahl<W>("Aufstellung des Speichers", Lage, ORT(SpeicherInnenD), speicher));
+    t.push_back(Wahl<W>("Aufstellung des Speichers", Lage, &W::SpeicherInnenD, speicher));
     t.push_back(Wahl<W>("Speicherart", {"indirekt beheizt", "bivalenter Solarspeicher", "elektrisch beheizt", "gasbeheizt"},
-                        ORT(SpeicherartD), speicher));
-    t.push_back(Zahl<W>("Bereitschaftsverlust des Speichers q_B,S", "kWh/d", 0, 20, 3, ORT(q_B_S), speicher));
-    t.push_back(Wahl<W>("Bereitschaftsverlust \xD7 5/6 (bivalenter Solarspeicher)", NeinJa, ORT(SpeicherKorrektur),
+                        &W::SpeicherartD, speicher));
+    t.push_back(Zahl<W>("Bereitschaftsverlust des Speichers q_B,S", "kWh/d", 0, 20, 3, &W::q_B_S, speicher));
+    t.push_back(Wahl<W>("Bereitschaftsverlust \xD7 5/6 (bivalenter Solarspeicher)", NeinJa, &W::SpeicherKorrektur,
                         [](const W& b) { return b.SpeicherD && b.SpeicherartD == 1; }));
     const auto indirekt = [](const W& b) { return b.SpeicherD && (b.SpeicherartD == 0 || b.SpeicherartD == 1); };
-    t.push_back(Zahl<W>("Ladeleistung des Speichers", "kW", 0, 5000, 2, ORT(P_Speicherladung), indirekt));
-    t.push_back(Wahl<W>("Speicherladepumpe", {"vorhanden", "keine"}, ORT(OhneLadepumpe), indirekt));
-    t.push_back(Zahl<W>("Leistung der Speicherladepumpe", "W", 0, 5000, 1, ORT(P_Ladepumpe),
+    t.push_back(Zahl<W>("Ladeleistung des Speichers", "kW", 0, 5000, 2, &W::P_Speicherladung, indirekt));
+    t.push_back(Wahl<W>("Speicherladepumpe", {"vorhanden", "keine"}, &W::OhneLadepumpe, indirekt));
+    t.push_back(Zahl<W>("Leistung der Speicherladepumpe", "W", 0, 5000, 1, &W::P_Ladepumpe,
                         [indirekt](const W& b) { return indirekt(b) && !b.OhneLadepumpe; }));
-    t.push_back(MitTraegerfolge<W>(Wahl<W>("Erzeuger", ErzeugerTWW, ORT(ErzeugerD)),
+    t.push_back(MitTraegerfolge<W>(Wahl<W>("Erzeuger", ErzeugerTWW, &W::ErzeugerD),
                                    [](W& b) { anlagenbereich::TraegerNachfuehren(b); }));
     TraegerfelderAnfuegen<W>(t, "Energietr\xE4ger des Erzeugers",
                              [](W& b) { return std::tie(b.Energietraeger2, b.f_p2, b.Emissionen2); });
     const auto art = [](int von, int bis) {
         return std::function<bool(const W&)>([von, bis](const W& b) { return b.ErzeugerD >= von && b.ErzeugerD <= bis; });
     };
-    t.push_back(Zahl<W>("Nennleistung des Kessels", "kW", 0, 5000, 2, ORT(P_Kessel), art(0, 3)));
-    t.push_back(Zahl<W>("Wirkungsgrad des Kessels", "", 0.1, 1.2, 3, ORT(eta_Kessel), art(0, 3)));
-    t.push_back(Zahl<W>("Bereitschaftsverlust des Kessels q_B", "", 0, 0.5, 4, ORT(q_B_Kessel), art(0, 3)));
-    t.push_back(Zahl<W>("Hilfsenergieleistung des Kessels", "kW", 0, 100, 3, ORT(P_KesselHilfs), art(0, 3)));
-    t.push_back(Wahl<W>("Heizbereich der W\xE4rmepumpe", Stufen(1, 30, "Heizbereich "), ORT(HAIndexWP), art(4, 7)));
-    t.push_back(Wahl<W>("Elektrische Erg\xE4nzung", NeinJa, ORT(ElektroErgaenzung), art(4, 7)));
-    t.push_back(Zahl<W>("Leistungszahl der Warmwasser-W\xE4rmepumpe", "", 0, 10, 2, ORT(COP_TW), art(8, 11)));
-    t.push_back(Zahl<W>("Faktor der Leistungszahl", "", 0, 2, 3, ORT(COP_Faktor), art(8, 11)));
-    t.push_back(Zahl<W>("Kellerluftfaktor", "", 0, 2, 3, ORT(KellerluftFaktor), art(10, 10)));
+    t.push_back(Zahl<W>("Nennleistung des Kessels", "kW", 0, 5000, 2, &W::P_Kessel, art(0, 3)));
+    t.push_back(Zahl<W>("Wirkungsgrad des Kessels", "", 0.1, 1.2, 3, &W::eta_Kessel, art(0, 3)));
+    t.push_back(Zahl<W>("Bereitschaftsverlust des Kessels q_B", "", 0, 0.5, 4, &W::q_B_Kessel, art(0, 3)));
+    t.push_back(Zahl<W>("Hilfsenergieleistung des Kessels", "kW", 0, 100, 3, &W::P_KesselHilfs, art(0, 3)));
+    t.push_back(Wahl<W>("Heizbereich der W\xE4rmepumpe", Stufen(1, 30, "Heizbereich "), &W::HAIndexWP, art(4, 7)));
+    t.push_back(Wahl<W>("Elektrische Erg\xE4nzung", NeinJa, &W::ElektroErgaenzung, art(4, 7)));
+    t.push_back(Zahl<W>("Leistungszahl der Warmwasser-W\xE4rmepumpe", "", 0, 10, 2, &W::COP_TW, art(8, 11)));
+    t.push_back(Zahl<W>("Faktor der Leistungszahl", "", 0, 2, 3, &W::COP_Faktor, art(8, 11)));
+    t.push_back(Zahl<W>("Kellerluftfaktor", "", 0, 2, 3, &W::KellerluftFaktor, art(10, 10)));
     t.push_back(Zahl<W>("Abzug der Abluft-W\xE4rmepumpe", "kWh/(m\xB2"
                                                        "a)",
-                        0, 100, 2, ORT(Q_TW_Abzug), art(11, 11)));
+                        0, 100, 2, &W::Q_TW_Abzug, art(11, 11)));
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 2; ++j)
             t.push_back(Zahl<W>("Luftstrom " + std::to_string(i + 1) + ", Kennwert " + std::to_string(j + 1), "", 0, 10000, 3,
                                 [i, j](auto& b) -> auto& { return b.Luftvolumen[i][j]; }, art(11, 11)));
-    t.push_back(Zahl<W>("Wirkungsgrad des Gasspeichers", "", 0.1, 1.2, 3, ORT(eta_Gasspeicher), art(14, 14)));
-    t.push_back(Wahl<W>("Heizbereich des Biomasse-Kessels", Stufen(1, 30, "Heizbereich "), ORT(HAIndexBiomasse),
+    t.push_back(Zahl<W>("Wirkungsgrad des Gasspeichers", "", 0.1, 1.2, 3, &W::eta_Gasspeicher, art(14, 14)));
+    t.push_back(Wahl<W>("Heizbereich des Biomasse-Kessels", Stufen(1, 30, "Heizbereich "), &W::HAIndexBiomasse,
                         art(17, 17)));
-    t.push_back(Wahl<W>("Ohne Sommerbetrieb des Biomasse-Kessels", NeinJa, ORT(BiomasseOhneSommer), art(17, 17)));
-    t.push_back(Wahl<W>("Solaranlage", {"keine", "vorhanden"}, ORT(SolarD)));
+    t.push_back(Wahl<W>("Ohne Sommerbetrieb des Biomasse-Kessels", NeinJa, &W::BiomasseOhneSommer, art(17, 17)));
+    t.push_back(Wahl<W>("Solaranlage", {"keine", "vorhanden"}, &W::SolarD));
     const auto solar = [](const W& b) { return b.SolarD != 0; };
-    t.push_back(Wahl<W>("Kollektor", {"Flachkollektor", "Vakuumr\xF6hrenkollektor"}, ORT(KollektorArt), solar));
+    t.push_back(Wahl<W>("Kollektor", {"Flachkollektor", "Vakuumr\xF6hrenkollektor"}, &W::KollektorArt, solar));
     for (int i = 0; i < 5; ++i)
         t.push_back(Zahl<W>("Kollektorkennwert k" + std::to_string(i + 1), "", 0, 100, 3,
                             [i](auto& b) -> auto& { return b.KollektorKennwert[i]; }, solar));
     t.push_back(Zahl<W>("Kollektorfl\xE4"
                         "che A",
-                        "m\xB2", 0, 1000, 2, ORT(A_Kollektor), solar));
-    t.push_back(Wahl<W>("Neigung (Zeile der Tabelle f_NA)", Stufen(0, 6, "Zeile "), ORT(NeigungIndex), solar));
-    t.push_back(Wahl<W>("Ausrichtung (Spalte der Tabelle f_NA)", Stufen(0, 8, "Spalte "), ORT(AusrichtungIndex), solar));
-    t.push_back(Zahl<W>("Kollektorneigung", "\xB0", 0, 90, 1, ORT(Neigung), solar));
-    t.push_back(Zahl<W>("Volumen des Solarspeichers V_s", "l", 0, 100000, 1, ORT(V_Solar), solar));
-    t.push_back(Zahl<W>("Speichervolumen V", "l", 0, 100000, 1, ORT(V_Speicher), solar));
-    t.push_back(Zahl<W>("Bereitschaftsverlust dieses Speichers q_B", "kWh/d", 0, 20, 3, ORT(q_B_Solar), solar));
-    t.push_back(Zahl<W>("Leistung der Solarpumpe", "W", 0, 5000, 1, ORT(P_Solarpumpe), solar));
-    t.push_back(Zahl<W>("Laufzeit der Solarpumpe", "h/a", 0, 8760, 0, ORT(t_Solarpumpe), solar));
+                        "m\xB2", 0, 1000, 2, &W::A_Kollektor, solar));
+    t.push_back(Wahl<W>("Neigung (Zeile der Tabelle f_NA)", Stufen(0, 6, "Zeile "), &W::NeigungIndex, solar));
+    t.push_back(Wahl<W>("Ausrichtung (Spalte der Tabelle f_NA)", Stufen(0, 8, "Spalte "), &W::AusrichtungIndex, solar));
+    t.push_back(Zahl<W>("Kollektorneigung", "\xB0", 0, 90, 1, &W::Neigung, solar));
+    t.push_back(Zahl<W>("Volumen des Solarspeichers V_s", "l", 0, 100000, 1, &W::V_Solar, solar));
+    t.push_back(Zahl<W>("Speichervolumen V", "l", 0, 100000, 1, &W::V_Speicher, solar));
+    t.push_back(Zahl<W>("Bereitschaftsverlust dieses Speichers q_B", "kWh/d", 0, 20, 3, &W::q_B_Solar, solar));
+    t.push_back(Zahl<W>("Leistung der Solarpumpe", "W", 0, 5000, 1, &W::P_Solarpumpe, solar));
+    t.push_back(Zahl<W>("Laufzeit der Solarpumpe", "h/a", 0, 8760, 0, &W::t_Solarpumpe, solar));
     return t;
 }
 
@@ -474,15 +477,15 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
                          "bertrager",
                          "Abluft / Zuluft - W\xE4rmepumpe mit W\xE4rme\xFC"
                          "bertrager"},
-                        ORT(AnlagenArtD)));
+                        &L::AnlagenArtD));
     t.back() = MitTraegerfolge<L>(t.back(), [](L& b) { anlagenbereich::TraegerNachfuehren(b); });
-    t.push_back(Zahl<L>("Anlagenluftwechsel n", "1/h", 0, 5, 2, ORT(n_LuftD)));
-    t.push_back(Wahl<L>("Anlagenoption nach Tabelle C.2-1", Stufen(0, 3), ORT(Uebergabe1D)));
+    t.push_back(Zahl<L>("Anlagenluftwechsel n", "1/h", 0, 5, 2, &L::n_LuftD));
+    t.push_back(Wahl<L>("Anlagenoption nach Tabelle C.2-1", Stufen(0, 3), &L::Uebergabe1D));
     t.push_back(Wahl<L>("Luftausl\xE4sse", {"im Au\xDF"
                                           "enwandbereich",
                                           "im Innenwandbereich"},
-                        ORT(AuslaesseD)));
-    t.push_back(Wahl<L>("Regelung", {"Einzelraumregelung", "zentrale Vorregelung", "keine"}, ORT(RegelungD)));
+                        &L::AuslaesseD));
+    t.push_back(Wahl<L>("Regelung", {"Einzelraumregelung", "zentrale Vorregelung", "keine"}, &L::RegelungD));
     const auto art = [](std::initializer_list<int> arten) {
         std::vector<int> a(arten);
         return std::function<bool(const L&)>([a](const L& b) {
@@ -491,41 +494,41 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
             return false;
         });
     };
-    t.push_back(Zahl<L>("Ventilatorleistung der Abluftanlage", "W/(m\xB3/h)", 0, 5, 3, ORT(P_Abluftventilator), art({0})));
-    t.push_back(Zahl<L>("Zusatzleistung der Abluftanlage", "W", 0, 100000, 1, ORT(P_ZusatzAbluft), art({0})));
-    t.push_back(Zahl<L>("Spezifische W\xE4rmepumpenleistung", "W/m\xB2", 0, 100, 2, ORT(P_WPspezifisch), art({2})));
-    t.push_back(Zahl<L>("Leistungszahl der W\xE4rmepumpe", "", 0, 10, 2, ORT(COP_WP), art({2})));
-    t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-9", Stufen(0, 6), ORT(WPKlasse), art({2})));
-    t.push_back(Wahl<L>("Abzug von 2 W/m\xB2", NeinJa, ORT(WPAbzug), art({2})));
+    t.push_back(Zahl<L>("Ventilatorleistung der Abluftanlage", "W/(m\xB3/h)", 0, 5, 3, &L::P_Abluftventilator, art({0})));
+    t.push_back(Zahl<L>("Zusatzleistung der Abluftanlage", "W", 0, 100000, 1, &L::P_ZusatzAbluft, art({0})));
+    t.push_back(Zahl<L>("Spezifische W\xE4rmepumpenleistung", "W/m\xB2", 0, 100, 2, &L::P_WPspezifisch, art({2})));
+    t.push_back(Zahl<L>("Leistungszahl der W\xE4rmepumpe", "", 0, 10, 2, &L::COP_WP, art({2})));
+    t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-9", Stufen(0, 6), &L::WPKlasse, art({2})));
+    t.push_back(Wahl<L>("Abzug von 2 W/m\xB2", NeinJa, &L::WPAbzug, art({2})));
     TraegerfelderAnfuegen<L>(t, "Energietr\xE4ger der W\xE4rmepumpe",
                              [](L& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); }, art({2}));
-    t.push_back(Wahl<L>("W\xE4rmepumpenleistung", {"berechnet", "eingegeben"}, ORT(P_WPVorgegeben), art({3})));
-    t.push_back(Zahl<L>("W\xE4rmepumpenleistung P_WP", "W/m\xB2", 0, 100, 2, ORT(P_WPEingabe),
+    t.push_back(Wahl<L>("W\xE4rmepumpenleistung", {"berechnet", "eingegeben"}, &L::P_WPVorgegeben, art({3})));
+    t.push_back(Zahl<L>("W\xE4rmepumpenleistung P_WP", "W/m\xB2", 0, 100, 2, &L::P_WPEingabe,
                         [](const L& b) { return b.AnlagenArtD != 3 || b.P_WPVorgegeben; }));
     const auto berechnet = [](const L& b) { return b.AnlagenArtD == 3 && !b.P_WPVorgegeben; };
-    t.push_back(Zahl<L>("Leistungsanteil 1", "W/m\xB2", 0, 100, 3, ORT(P_WPTeil1), berechnet));
-    t.push_back(Zahl<L>("Leistungsanteil 2", "W/m\xB2", 0, 100, 3, ORT(P_WPTeil2), berechnet));
-    t.push_back(Zahl<L>("Faktor der Leistung", "", 0, 100, 3, ORT(P_WPFaktor), berechnet));
+    t.push_back(Zahl<L>("Leistungsanteil 1", "W/m\xB2", 0, 100, 3, &L::P_WPTeil1, berechnet));
+    t.push_back(Zahl<L>("Leistungsanteil 2", "W/m\xB2", 0, 100, 3, &L::P_WPTeil2, berechnet));
+    t.push_back(Zahl<L>("Faktor der Leistung", "", 0, 100, 3, &L::P_WPFaktor, berechnet));
     for (int i = 0; i < 3; ++i)
         t.push_back(Zahl<L>("Leistungszahl im Betriebspunkt " + std::to_string(i + 1), "", 0, 10, 2,
                             [i](auto& b) -> auto& { return b.COP_WP3[i]; }, art({3})));
-    t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-10", Stufen(0, 6), ORT(WPKlasse3), art({3})));
-    t.push_back(Wahl<L>("Abzug von 2 W/m\xB2 ", NeinJa, ORT(WPAbzug3), art({3})));
+    t.push_back(Wahl<L>("Klasse nach Tabelle 5.2-10", Stufen(0, 6), &L::WPKlasse3, art({3})));
+    t.push_back(Wahl<L>("Abzug von 2 W/m\xB2 ", NeinJa, &L::WPAbzug3, art({3})));
     TraegerfelderAnfuegen<L>(t, "Energietr\xE4ger der W\xE4rmepumpe ",
                              [](L& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, art({3}));
-    t.push_back(Zahl<L>("W\xE4rmebereitstellungsgrad eta_WR\xDC", "", 0, 1, 3, ORT(eta_WUET), art({1, 3})));
-    t.push_back(Wahl<L>("Nachweis des W\xE4rmebereitstellungsgrads", NeinJa, ORT(WUETNachweis1), art({1, 3})));
+    t.push_back(Zahl<L>("W\xE4rmebereitstellungsgrad eta_WR\xDC", "", 0, 1, 3, &L::eta_WUET, art({1, 3})));
+    t.push_back(Wahl<L>("Nachweis des W\xE4rmebereitstellungsgrads", NeinJa, &L::WUETNachweis1, art({1, 3})));
     t.push_back(Wahl<L>("Nachweis unter Pr\xFC"
                         "fbedingungen",
-                        NeinJa, ORT(WUETNachweis2), art({1, 3})));
-    t.push_back(Zahl<L>("Ventilatorleistung", "W/(m\xB3/h)", 0, 5, 3, ORT(P_Ventilator), art({1, 2, 3})));
-    t.push_back(Zahl<L>("Zusatzleistung", "W", 0, 100000, 1, ORT(P_ZusatzVentilator), art({1, 2, 3})));
-    t.push_back(Wahl<L>("Ventilator", {"mit Faktor", "mit Zuschlag 0,2", "nach Tabelle 5.2-4"}, ORT(VentilatorArtD), art({1, 2, 3})));
-    t.push_back(Zahl<L>("Faktor des Ventilators", "", 0, 10, 3, ORT(VentilatorFaktor),
+                        NeinJa, &L::WUETNachweis2, art({1, 3})));
+    t.push_back(Zahl<L>("Ventilatorleistung", "W/(m\xB3/h)", 0, 5, 3, &L::P_Ventilator, art({1, 2, 3})));
+    t.push_back(Zahl<L>("Zusatzleistung", "W", 0, 100000, 1, &L::P_ZusatzVentilator, art({1, 2, 3})));
+    t.push_back(Wahl<L>("Ventilator", {"mit Faktor", "mit Zuschlag 0,2", "nach Tabelle 5.2-4"}, &L::VentilatorArtD, art({1, 2, 3})));
+    t.push_back(Zahl<L>("Faktor des Ventilators", "", 0, 10, 3, &L::VentilatorFaktor,
                         [](const L& b) { return b.AnlagenArtD >= 1 && b.VentilatorArtD == 0; }));
-    t.push_back(Wahl<L>("Wirkungsgrad des Ventilators nachgewiesen", NeinJa, ORT(VentilatorNachweis),
+    t.push_back(Wahl<L>("Wirkungsgrad des Ventilators nachgewiesen", NeinJa, &L::VentilatorNachweis,
                         [](const L& b) { return b.AnlagenArtD >= 1 && b.VentilatorArtD == 1; }));
-    t.push_back(Wahl<L>("Stufe nach Tabelle 5.2-4", Stufen(0, 12), ORT(VentilatorStufe),
+    t.push_back(Wahl<L>("Stufe nach Tabelle 5.2-4", Stufen(0, 12), &L::VentilatorStufe,
                         [](const L& b) { return b.AnlagenArtD >= 1 && b.VentilatorArtD == 2; }));
     for (int i = 0; i < 5; ++i) {
         const std::string vor = "Kanal " + std::to_string(i + 1) + ": ";
@@ -543,16 +546,16 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
         t.push_back(Zahl<L>(vor + "W\xE4rmeverlustkoeffizient U", "W/(mK)", 0, 5, 3, [i](auto& b) -> auto& { return b.Kanal[i].U_Kanal; }, da));
         t.push_back(Zahl<L>(vor + "L\xE4nge L", "m", 0, 10000, 2, [i](auto& b) -> auto& { return b.Kanal[i].L_Kanal; }, da));
     }
-    t.push_back(Wahl<L>("Luftheizung", {"keine", "vorhanden"}, ORT(LuftheizungD)));
+    t.push_back(Wahl<L>("Luftheizung", {"keine", "vorhanden"}, &L::LuftheizungD));
     const auto heizung = [](const L& b) { return b.LuftheizungD != 0; };
-    t.push_back(Wahl<L>("Heizregister", {"elektrisch", "Wasser aus der Heizungsanlage", "Biomasse-W\xE4rmeerzeuger"}, ORT(LuftheizungArt),
+    t.push_back(Wahl<L>("Heizregister", {"elektrisch", "Wasser aus der Heizungsanlage", "Biomasse-W\xE4rmeerzeuger"}, &L::LuftheizungArt,
                         heizung));
     t.push_back(Zahl<L>("Zulufttemperatur", "\xB0"
                                             "C",
-                        10, 60, 1, ORT(theta_Zuluft), heizung));
-    t.push_back(Zahl<L>("Wirkungsgrad des Biomasse-Erzeugers", "", 0.1, 1.5, 3, ORT(eta_Luftheizung),
+                        10, 60, 1, &L::theta_Zuluft, heizung));
+    t.push_back(Zahl<L>("Wirkungsgrad des Biomasse-Erzeugers", "", 0.1, 1.5, 3, &L::eta_Luftheizung,
                         [](const L& b) { return b.LuftheizungD && b.LuftheizungArt == 2; }));
-    t.push_back(Wahl<L>("Heizbereich des Heizregisters", Stufen(1, 30, "Heizbereich "), ORT(LuftheizungHA),
+    t.push_back(Wahl<L>("Heizbereich des Heizregisters", Stufen(1, 30, "Heizbereich "), &L::LuftheizungHA,
                         [](const L& b) { return b.LuftheizungD && b.LuftheizungArt > 0; }));
     return t;
 }

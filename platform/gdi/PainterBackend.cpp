@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRawFont>
 
@@ -432,10 +433,25 @@ void TPainterBackend::DrawText(const TTextRun& run, const TDCState& state)
     QList<QPointF> positions;
     qsizetype unit = 0;
     const QList<quint32> all = raw.glyphIndexesForString(text);
+    // On a raster device (a window, a picture) each glyph stands on a whole pixel, as GDI
+    // places it: at fractions of a pixel the unhinted faces render every glyph once for each
+    // quarter pixel it falls on. A PDF or a printer keeps the exact places.
+    const QPaintEngine* engine = Painter->paintEngine();
+    const bool raster = engine && engine->type() == QPaintEngine::Raster;
+    const QTransform geraet = Painter->deviceTransform();
+    bool umkehrbar = false;
+    const QTransform zurueck = raster ? geraet.inverted(&umkehrbar) : QTransform();
+    const auto stelle = [&](QPointF p) {
+        if (!umkehrbar) return p;
+        const QPointF d = geraet.map(p);
+        return zurueck.map(QPointF(std::round(d.x()), std::round(d.y())));
+    };
+    glyphs.reserve(static_cast<qsizetype>(run.Chars.size()));
+    positions.reserve(static_cast<qsizetype>(run.Chars.size()));
     for (size_t i = 0; i < run.Chars.size() && unit < all.size(); ++i) {
         if (run.Chars[i] != U' ' && run.Chars[i] != U'\t') {
             glyphs << all[unit];
-            positions << QPointF(x0 + run.Positions[i], baseline);
+            positions << stelle(QPointF(x0 + run.Positions[i], baseline));
         }
         unit += run.Chars[i] > 0xFFFF ? 2 : 1;
     }

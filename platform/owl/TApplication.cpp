@@ -12,6 +12,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QTranslator>
 #include <QCoreApplication>
@@ -27,6 +30,9 @@
 #include "owl/TWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <compare>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +135,11 @@ private:
 // bars, whose icons are read when first drawn: the menu bar asks for its icon without an
 // option, a tool bar with a plain one and no widget (a subclass of the option, or a widget,
 // could not be kept for later).
+//
+// A push button's face is drawn once for each look (size, state, the palette's colours) and
+// then copied: the platform's style draws it into a picture of its own at every paint, as the
+// program keeps no Qt pixmap cache (whose names, made of each window's palette's serial number,
+// were never found again), and a form of buttons of a few sizes drew each button anew.
 class TProgrammstil : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap bild, const QStyleOption* option, const QWidget* widget) const override
@@ -140,6 +151,69 @@ public:
             return QIcon(new TSpaeteStilIkone(baseStyle(), bild, option));
         return QProxyStyle::standardIcon(bild, option, widget);
     }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_PanelButtonCommand && option && painter && KnopfflaecheKopieren(*option, *painter, widget)) return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    struct TKnopfart {
+        int Breite, Hoehe;
+        unsigned Zustand, Merkmale;
+        int Richtung;
+        std::array<QRgb, QPalette::NColorRoles> Farben;
+        auto operator<=>(const TKnopfart&) const = default;
+    };
+
+    // False where the face is drawn as it stands: a flat button, a painter that scales or
+    // turns, a screen of more than one pixel per point, a palette of patterns.
+    bool KnopfflaecheKopieren(const QStyleOption& option, QPainter& painter, const QWidget* widget) const
+    {
+        const QSize groesse = option.rect.size();
+        if (groesse.isEmpty() || groesse.width() > 1024 || groesse.height() > 256) return false;
+        if (painter.deviceTransform().type() > QTransform::TxTranslate || !painter.device() ||
+            painter.device()->devicePixelRatio() != 1 || qApp->devicePixelRatio() != 1)
+            return false;
+        TKnopfart art{groesse.width(), groesse.height(), static_cast<unsigned>(option.state), 0U,
+                      static_cast<int>(option.direction), {}};
+        if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+            if (knopf->features & QStyleOptionButton::Flat) return false;
+            art.Merkmale = static_cast<unsigned>(knopf->features);
+        }
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush& b = option.palette.brush(static_cast<QPalette::ColorRole>(r));
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
+            art.Farben[static_cast<size_t>(r)] = b.color().rgba();
+        }
+        auto it = Knopfflaechen.find(art);
+        if (it == Knopfflaechen.end()) {
+            // Bounded: the faces of a few forms' buttons.
+            if (Knopfflaechen.size() >= 64) Knopfflaechen.clear();
+            QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+            bild.fill(Qt::transparent);
+            {
+                QPainter p(&bild);
+                p.setRenderHints(painter.renderHints());
+                if (const auto* knopf = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+                    QStyleOptionButton kopie(*knopf);
+                    kopie.rect = QRect(QPoint(0, 0), groesse);
+                    QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &kopie, &p, widget);
+                } else {
+                    QStyleOption kopie(option);
+                    kopie.rect = QRect(QPoint(0, 0), groesse);
+                    QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &kopie, &p, widget);
+                }
+            }
+            it = Knopfflaechen.emplace(art, QPixmap::fromImage(std::move(bild))).first;
+        }
+        painter.drawPixmap(option.rect.topLeft(), it->second);
+        return true;
+    }
+
+    mutable std::map<TKnopfart, QPixmap> Knopfflaechen;
 };
 
 QApplication* NeueQtAnwendung()

@@ -66,9 +66,11 @@
   <rahmen x="520" y="1910" x2="710" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="525" y="1918" x2="705" y2="2000" groesse="7" fett="1" ausrichtung="mitte">bis</text>
   <rahmen x="710" y="1910" x2="920" y2="2000" stift="2" fuellung="#e8eef4"/>
-  <text x="715" y="1918" x2="915" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Verbrauch [kWh]</text>
+  <text x="715" y="1918" x2="915" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Verbrauch
+[kWh]</text>
   <rahmen x="920" y="1910" x2="1130" y2="2000" stift="2" fuellung="#e8eef4"/>
-  <text x="925" y="1918" x2="1125" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Anteil Warmwasser [kWh]</text>
+  <text x="925" y="1918" x2="1125" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Anteil Warm-
+wasser [kWh]</text>
   <rahmen x="1130" y="1910" x2="1320" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="1135" y="1918" x2="1315" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Klimafaktor</text>
   <rahmen x="1320" y="1910" x2="1550" y2="2000" stift="2" fuellung="#e8eef4"/>
@@ -78,63 +80,63 @@
   <rahmen x="1780" y="1910" x2="2000" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="1785" y="1918" x2="1995" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Kennwert</text>
   <rahmen x="100" y="2000" x2="330" y2="2060" stift="1"/>
-  <feld x="108" y="2006" x2="322" y2="2060" quelle="Energieausweis" name="E11" groesse="7" ausrichtung="links" umbruch="0"></feld>
+  <feld x="110" y="2006" x2="320" y2="2060" quelle="Energieausweis" name="E11" groesse="7" ausrichtung="links" umbruch="0"></feld>
   <rahmen x="330" y="2000" x2="520" y2="2060" stift="1"/>
-  <feld x="338" y="2006" x2="512" y2="2060" quelle="Energieausweis" name="E12" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="340" y="2006" x2="510" y2="2060" quelle="Energieausweis" name="E12" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="520" y="2000" x2="710" y2="2060" stift="1"/>
-  <feld x="528" y="2006" x2="702" y2="2060" quelle="Energieausweis" name="E13" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="530" y="2006" x2="700" y2="2060" quelle="Energieausweis" name="E13" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="710" y="2000" x2="920" y2="2060" stift="1"/>
-  <feld x="718" y="2006" x2="912" y2="2060" quelle="Energieausweis" name="E14" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="720" y="2006" x2="910" y2="2060" quelle="Energieausweis" name="E14" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="920" y="2000" x2="1130" y2="2060" stift="1"/>
-  <feld x="928" y="2006" x2="1122" y2="2060" quelle="Energieausweis" name="E15" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="930" y="2006" x2="1120" y2="2060" quelle="Energieausweis" name="E15" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1130" y="2000" x2="1320" y2="2060" stift="1"/>
-  <feld x="1138" y="2006" x2="1312" y2="2060" quelle="Energieausweis" name="E16" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1140" y="2006" x2="1310" y2="2060" quelle="Energieausweis" name="E16" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1320" y="2000" x2="1550" y2="2060" stift="1"/>
-  <feld x="1328" y="2006" x2="1542" y2="2060" quelle="Energieausweis" name="E17" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1330" y="2006" x2="1540" y2="2060" quelle="Energieausweis" name="E17" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1550" y="2000" x2="1780" y2="2060" stift="1"/>
-  <feld x="1558" y="2006" x2="1772" y2="2060" quelle="Energieausweis" name="E18" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1560" y="2006" x2="1770" y2="2060" quelle="Energieausweis" name="E18" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1780" y="2000" x2="2000" y2="2060" stift="1"/>
-  <feld x="1788" y="2006" x2="1992" y2="2060" quelle="Energieausweis" name="E19" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1790" y="2006" x2="1990" y2="2060" quelle="Energieausweis" name="E19" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="100" y="2060" x2="330" y2="2120" stift="1"/>
-  <feld x="108" y="2066" x2="322" y2="2120" quelle="Energieausweis" name="E21" groesse="7" ausrichtung="links" umbruch="0"></feld>
+  <feld x="110" y="2066" x2="320" y2="2120" quelle="Energieausweis" name="E21" groesse="7" ausrichtung="links" umbruch="0"></feld>
   <rahmen x="330" y="2060" x2="520" y2="2120" stift="1"/>
-  <feld x="338" y="2066" x2="512" y2="2120" quelle="Energieausweis" name="E22" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="340" y="2066" x2="510" y2="2120" quelle="Energieausweis" name="E22" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="520" y="2060" x2="710" y2="2120" stift="1"/>
-  <feld x="528" y="2066" x2="702" y2="2120" quelle="Energieausweis" name="E23" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="530" y="2066" x2="700" y2="2120" quelle="Energieausweis" name="E23" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="710" y="2060" x2="920" y2="2120" stift="1"/>
-  <feld x="718" y="2066" x2="912" y2="2120" quelle="Energieausweis" name="E24" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="720" y="2066" x2="910" y2="2120" quelle="Energieausweis" name="E24" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="920" y="2060" x2="1130" y2="2120" stift="1"/>
-  <feld x="928" y="2066" x2="1122" y2="2120" quelle="Energieausweis" name="E25" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="930" y="2066" x2="1120" y2="2120" quelle="Energieausweis" name="E25" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1130" y="2060" x2="1320" y2="2120" stift="1"/>
-  <feld x="1138" y="2066" x2="1312" y2="2120" quelle="Energieausweis" name="E26" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1140" y="2066" x2="1310" y2="2120" quelle="Energieausweis" name="E26" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1320" y="2060" x2="1550" y2="2120" stift="1"/>
-  <feld x="1328" y="2066" x2="1542" y2="2120" quelle="Energieausweis" name="E27" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1330" y="2066" x2="1540" y2="2120" quelle="Energieausweis" name="E27" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1550" y="2060" x2="1780" y2="2120" stift="1"/>
-  <feld x="1558" y="2066" x2="1772" y2="2120" quelle="Energieausweis" name="E28" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1560" y="2066" x2="1770" y2="2120" quelle="Energieausweis" name="E28" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1780" y="2060" x2="2000" y2="2120" stift="1"/>
-  <feld x="1788" y="2066" x2="1992" y2="2120" quelle="Energieausweis" name="E29" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1790" y="2066" x2="1990" y2="2120" quelle="Energieausweis" name="E29" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="100" y="2120" x2="330" y2="2180" stift="1"/>
-  <feld x="108" y="2126" x2="322" y2="2180" quelle="Energieausweis" name="E31" groesse="7" ausrichtung="links" umbruch="0"></feld>
+  <feld x="110" y="2126" x2="320" y2="2180" quelle="Energieausweis" name="E31" groesse="7" ausrichtung="links" umbruch="0"></feld>
   <rahmen x="330" y="2120" x2="520" y2="2180" stift="1"/>
-  <feld x="338" y="2126" x2="512" y2="2180" quelle="Energieausweis" name="E32" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="340" y="2126" x2="510" y2="2180" quelle="Energieausweis" name="E32" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="520" y="2120" x2="710" y2="2180" stift="1"/>
-  <feld x="528" y="2126" x2="702" y2="2180" quelle="Energieausweis" name="E33" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
+  <feld x="530" y="2126" x2="700" y2="2180" quelle="Energieausweis" name="E33" groesse="7" ausrichtung="mitte" umbruch="0"></feld>
   <rahmen x="710" y="2120" x2="920" y2="2180" stift="1"/>
-  <feld x="718" y="2126" x2="912" y2="2180" quelle="Energieausweis" name="E34" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="720" y="2126" x2="910" y2="2180" quelle="Energieausweis" name="E34" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="920" y="2120" x2="1130" y2="2180" stift="1"/>
-  <feld x="928" y="2126" x2="1122" y2="2180" quelle="Energieausweis" name="E35" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="930" y="2126" x2="1120" y2="2180" quelle="Energieausweis" name="E35" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1130" y="2120" x2="1320" y2="2180" stift="1"/>
-  <feld x="1138" y="2126" x2="1312" y2="2180" quelle="Energieausweis" name="E36" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1140" y="2126" x2="1310" y2="2180" quelle="Energieausweis" name="E36" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1320" y="2120" x2="1550" y2="2180" stift="1"/>
-  <feld x="1328" y="2126" x2="1542" y2="2180" quelle="Energieausweis" name="E37" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1330" y="2126" x2="1540" y2="2180" quelle="Energieausweis" name="E37" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1550" y="2120" x2="1780" y2="2180" stift="1"/>
-  <feld x="1558" y="2126" x2="1772" y2="2180" quelle="Energieausweis" name="E38" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1560" y="2126" x2="1770" y2="2180" quelle="Energieausweis" name="E38" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1780" y="2120" x2="2000" y2="2180" stift="1"/>
-  <feld x="1788" y="2126" x2="1992" y2="2180" quelle="Energieausweis" name="E39" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
+  <feld x="1790" y="2126" x2="1990" y2="2180" quelle="Energieausweis" name="E39" groesse="7" ausrichtung="rechts" umbruch="0"></feld>
   <rahmen x="1550" y="2180" x2="1780" y2="2240" stift="2" fuellung="#e8eef4"/>
   <text x="1555" y="2186" x2="1775" y2="2240" groesse="7" fett="1" ausrichtung="mitte">Durchschnitt</text>
   <rahmen x="1780" y="2180" x2="2000" y2="2240" stift="2"/>
-  <feld x="1788" y="2186" x2="1992" y2="2240" quelle="Energieausweis" name="Durchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
+  <feld x="1790" y="2186" x2="1990" y2="2240" quelle="Energieausweis" name="Durchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
   <feld x="100" y="2245" x2="1500" y2="2285" quelle="Energieausweis" name="VaufGesBlatt" groesse="8" kursiv="1"></feld>
   <feld x="100" y="2285" x2="2000" y2="2355" quelle="Energieausweis" name="KlimafaktorHinweis" groesse="7"></feld>
   <text x="100" y="2365" x2="1900" y2="2410" groesse="9" fett="1">Verbrauchserfassung - Strom</text>

@@ -100,51 +100,51 @@
   <rahmen x="100" y="1978" x2="800" y2="2026" stift="1"/>
   <text x="108" y="1984" x2="792" y2="2026" groesse="7">Primärenergiebedarf [kWh/(m²a)]</text>
   <rahmen x="800" y="1978" x2="1200" y2="2026" stift="1"/>
-  <feld x="808" y="1984" x2="1192" y2="2026" quelle="Energieausweis" name="MV21" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="1984" x2="1100" y2="2026" quelle="Energieausweis" name="MV21" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="1978" x2="1600" y2="2026" stift="1"/>
-  <feld x="1208" y="1984" x2="1592" y2="2026" quelle="Energieausweis" name="MV22" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="1984" x2="1500" y2="2026" quelle="Energieausweis" name="MV22" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="1978" x2="2000" y2="2026" stift="1"/>
-  <feld x="1608" y="1984" x2="1992" y2="2026" quelle="Energieausweis" name="MV23" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="1984" x2="1900" y2="2026" quelle="Energieausweis" name="MV23" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="100" y="2026" x2="800" y2="2074" stift="1"/>
   <text x="108" y="2032" x2="792" y2="2074" groesse="7">Einsparung gegenüber Ist-Zustand [%]</text>
   <rahmen x="800" y="2026" x2="1200" y2="2074" stift="1"/>
-  <feld x="808" y="2032" x2="1192" y2="2074" quelle="Energieausweis" name="MV31" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="2032" x2="1100" y2="2074" quelle="Energieausweis" name="MV31" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="2026" x2="1600" y2="2074" stift="1"/>
-  <feld x="1208" y="2032" x2="1592" y2="2074" quelle="Energieausweis" name="MV32" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="2032" x2="1500" y2="2074" quelle="Energieausweis" name="MV32" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="2026" x2="2000" y2="2074" stift="1"/>
-  <feld x="1608" y="2032" x2="1992" y2="2074" quelle="Energieausweis" name="MV33" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="2032" x2="1900" y2="2074" quelle="Energieausweis" name="MV33" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="100" y="2074" x2="800" y2="2122" stift="1"/>
   <text x="108" y="2080" x2="792" y2="2122" groesse="7">Endenergiebedarf [kWh/(m²a)]</text>
   <rahmen x="800" y="2074" x2="1200" y2="2122" stift="1"/>
-  <feld x="808" y="2080" x2="1192" y2="2122" quelle="Energieausweis" name="MV41" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="2080" x2="1100" y2="2122" quelle="Energieausweis" name="MV41" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="2074" x2="1600" y2="2122" stift="1"/>
-  <feld x="1208" y="2080" x2="1592" y2="2122" quelle="Energieausweis" name="MV42" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="2080" x2="1500" y2="2122" quelle="Energieausweis" name="MV42" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="2074" x2="2000" y2="2122" stift="1"/>
-  <feld x="1608" y="2080" x2="1992" y2="2122" quelle="Energieausweis" name="MV43" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="2080" x2="1900" y2="2122" quelle="Energieausweis" name="MV43" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="100" y="2122" x2="800" y2="2170" stift="1"/>
   <text x="108" y="2128" x2="792" y2="2170" groesse="7">Einsparung gegenüber Ist-Zustand [%]</text>
   <rahmen x="800" y="2122" x2="1200" y2="2170" stift="1"/>
-  <feld x="808" y="2128" x2="1192" y2="2170" quelle="Energieausweis" name="MV51" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="2128" x2="1100" y2="2170" quelle="Energieausweis" name="MV51" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="2122" x2="1600" y2="2170" stift="1"/>
-  <feld x="1208" y="2128" x2="1592" y2="2170" quelle="Energieausweis" name="MV52" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="2128" x2="1500" y2="2170" quelle="Energieausweis" name="MV52" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="2122" x2="2000" y2="2170" stift="1"/>
-  <feld x="1608" y="2128" x2="1992" y2="2170" quelle="Energieausweis" name="MV53" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="2128" x2="1900" y2="2170" quelle="Energieausweis" name="MV53" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="100" y="2170" x2="800" y2="2218" stift="1"/>
   <text x="108" y="2176" x2="792" y2="2218" groesse="7">CO2-Emissionen [kg/(m²a)]</text>
   <rahmen x="800" y="2170" x2="1200" y2="2218" stift="1"/>
-  <feld x="808" y="2176" x2="1192" y2="2218" quelle="Energieausweis" name="MV61" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="2176" x2="1100" y2="2218" quelle="Energieausweis" name="MV61" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="2170" x2="1600" y2="2218" stift="1"/>
-  <feld x="1208" y="2176" x2="1592" y2="2218" quelle="Energieausweis" name="MV62" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="2176" x2="1500" y2="2218" quelle="Energieausweis" name="MV62" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="2170" x2="2000" y2="2218" stift="1"/>
-  <feld x="1608" y="2176" x2="1992" y2="2218" quelle="Energieausweis" name="MV63" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="2176" x2="1900" y2="2218" quelle="Energieausweis" name="MV63" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="100" y="2218" x2="800" y2="2266" stift="1"/>
   <text x="108" y="2224" x2="792" y2="2266" groesse="7">Einsparung gegenüber Ist-Zustand [%]</text>
   <rahmen x="800" y="2218" x2="1200" y2="2266" stift="1"/>
-  <feld x="808" y="2224" x2="1192" y2="2266" quelle="Energieausweis" name="MV71" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="900" y="2224" x2="1100" y2="2266" quelle="Energieausweis" name="MV71" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1200" y="2218" x2="1600" y2="2266" stift="1"/>
-  <feld x="1208" y="2224" x2="1592" y2="2266" quelle="Energieausweis" name="MV72" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1300" y="2224" x2="1500" y2="2266" quelle="Energieausweis" name="MV72" groesse="7" ausrichtung="rechts"></feld>
   <rahmen x="1600" y="2218" x2="2000" y2="2266" stift="1"/>
-  <feld x="1608" y="2224" x2="1992" y2="2266" quelle="Energieausweis" name="MV73" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="1700" y="2224" x2="1900" y2="2266" quelle="Energieausweis" name="MV73" groesse="7" ausrichtung="rechts"></feld>
   <feld x="100" y="2268" x2="1900" y2="2306" quelle="Energieausweis" name="EmissionHinweis" groesse="7"></feld>
   <text x="100" y="2330" x2="1000" y2="2375" groesse="10" fett="1">Aussteller</text>
   <feld x="100" y="2385" x2="1250" y2="2430" quelle="Energieausweis" name="Aussteller1" groesse="9"></feld>

@@ -251,7 +251,9 @@ def seite2(nw):
 
 def verbrauchstabelle(s, y, zeilen, erste_zeile=1):
     spalten = [100, 330, 520, 710, 920, 1130, 1320, 1550, 1780, 2000]
-    kopfzeile = ["Energieträger", "von", "bis", "Verbrauch [kWh]", "Anteil Warmwasser [kWh]", "Klimafaktor",
+    # The two heads of figures in two lines each, at the size of the others and clear of their
+    # rules ("Verbrauch [kWh]" on one line filled its cell from rule to rule).
+    kopfzeile = ["Energieträger", "von", "bis", "Verbrauch\n[kWh]", "Anteil Warm-\nwasser [kWh]", "Klimafaktor",
                  "Heizung", "Warmwasser", "Kennwert"]
     s.text(100, y, 920, y + 40, "Zeitraum", groesse=7, ausrichtung="mitte")
     s.text(1320, y, 2000, y + 40, "Kennwerte in kWh/(m²a), bereinigt", groesse=7, ausrichtung="mitte")
@@ -264,13 +266,13 @@ def verbrauchstabelle(s, y, zeilen, erste_zeile=1):
     for r in range(erste_zeile, erste_zeile + zeilen):
         for c in range(9):
             s.rahmen(spalten[c], y, spalten[c + 1], y + hoehe, stift=1)
-            s.feld("E%d%d" % (r, c + 1), spalten[c] + 8, y + 6, spalten[c + 1] - 8, y + hoehe, groesse=7,
+            s.feld("E%d%d" % (r, c + 1), spalten[c] + 10, y + 6, spalten[c + 1] - 10, y + hoehe, groesse=7,
                    ausrichtung="links" if c == 0 else ("mitte" if c < 3 else "rechts"), umbruch=0)
         y += hoehe
     s.rahmen(1550, y, 1780, y + hoehe, stift=2, fuellung=HELL)
     s.text(1555, y + 6, 1775, y + hoehe, "Durchschnitt", groesse=7, fett=1, ausrichtung="mitte")
     s.rahmen(1780, y, 2000, y + hoehe, stift=2)
-    s.feld("Durchschnitt", 1788, y + 6, 1992, y + hoehe, groesse=7, fett=1, ausrichtung="rechts")
+    s.feld("Durchschnitt", 1790, y + 6, 1990, y + hoehe, groesse=7, fett=1, ausrichtung="rechts")
     return y + hoehe
 
 
@@ -540,8 +542,12 @@ def empfehlungen(vergleich):
             s.text(108, y + 6, 792, y + 48, t, groesse=7)
             for c in range(1, 4):
                 s.rahmen(spalten[c], y, spalten[c + 1], y + 48, stift=1)
-                s.feld("MV%d%d" % (r, c), spalten[c] + 8, y + 6, spalten[c + 1] - 8, y + 48, groesse=7,
-                       ausrichtung="mitte")
+                if r == 1:  # the measures' numbers, a text
+                    s.feld("MV%d%d" % (r, c), spalten[c] + 8, y + 6, spalten[c + 1] - 8, y + 48, groesse=7,
+                           ausrichtung="mitte")
+                else:  # figures: in the column's middle, on one right edge
+                    s.feld("MV%d%d" % (r, c), spalten[c] + 100, y + 6, spalten[c + 1] - 100, y + 48, groesse=7,
+                           ausrichtung="rechts")
             y += 48
         # Under the table: names the missing emission factors when an emission is not known.
         s.feld("EmissionHinweis", 100, y + 2, 1900, y + 40, groesse=7)

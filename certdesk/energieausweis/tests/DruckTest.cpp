@@ -99,6 +99,16 @@ TAusweisFormular Druckformular(bool wohnen)
 
 const std::string Protokolle = std::string(TEST_SOURCE_DIR) + "/daten/";
 
+// What the layout check finds on a page drawn on the recording device: a text cut, over
+// another text or a line, off the sheet, and in the tables a text on a cell's rule or a
+// figure off its column's edge.
+std::vector<layout::TBefund> Befunde(const TRecordingDC& dc)
+{
+    std::vector<layout::TBefund> b = layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970));
+    for (layout::TBefund& z : layout::Zellenbefunde(dc.Records())) b.push_back(std::move(z));
+    return b;
+}
+
 } // namespace
 
 TEST(Druck, PageSequenceAndTemplatesByKindAndBuildingType)
@@ -290,7 +300,7 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
             const std::string hinweis = Cp1252ToUtf8(energieausweis::Planungsvariante);
             // Its lines, as the page wraps it.
             const auto gestempelt = [&](const std::string& t) { return t.size() >= 8 && hinweis.find(t) != std::string::npos; };
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 if (!gestempelt(b.Text) && !(b.Art == layout::TBefundArt::UeberText && gestempelt(b.Mit)))
                     ADD_FAILURE() << "certificate, " << name << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_" + name + ".png")));
@@ -323,7 +333,7 @@ TEST(Druck, TextsAtTheirCapsStayInsideTheirBoxesOnEveryPage)
         for (int s = 1; s <= doc.GetPageCount(); ++s) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, s, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 if (!gestempelt(b.Text) && !(b.Art == layout::TBefundArt::UeberText && gestempelt(b.Mit)))
                     ADD_FAILURE() << "certificate, page " << s << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_lang_" + std::to_string(wohnen) + "_" + std::to_string(s) + ".png")));
@@ -357,7 +367,7 @@ TEST(Druck, EmissionsNotKnownAreNamedOnceUnderTheirFigure)
         EXPECT_LE(n, 1) << s;
         if (n == 0) continue;
         seiten.push_back(s);
-        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+        for (const layout::TBefund& b : Befunde(dc))
             if (b.Text == hinweis || b.Mit == hinweis) ADD_FAILURE() << s << ": " << b.Beschreibung();
         EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_emission_unbekannt_" + std::to_string(s) + ".png")));
     }
@@ -479,7 +489,7 @@ TEST(Druck, PeriodsWithoutAClimateFactorAreNamedUnderTheConsumptionTable)
                 r.Prim.Text.Utf8.size() > 20)
                 zusammen += (zusammen.empty() ? "" : " ") + r.Prim.Text.Utf8;
         EXPECT_EQ(zusammen, hinweis) << text;
-        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+        for (const layout::TBefund& b : Befunde(dc))
             ADD_FAILURE() << b.Beschreibung();
         EXPECT_TRUE(doc.SeiteAlsBild(1, 100).save(QString::fromStdString("ausweis_ohne_klimafaktor_" + std::to_string(wohnen) + ".png")));
         // Every period has its factor: no note.

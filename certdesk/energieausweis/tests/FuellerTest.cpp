@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 
 using namespace ausweistest;
@@ -152,6 +154,33 @@ TEST(Fueller, ConsumptionTablesOfPageThreeAndTheAppendix)
     EXPECT_EQ(Wert(p, "Durchschnitt"), "140,46");
     EXPECT_EQ(Wert(p, "WWNichtEnthalten"), "x");
 
+    // Without a reference area or without a consumption entry the calculation leaves its
+    // figures per area at 0: they are not known, and page 3 prints "--" for them (the area
+    // on page 1 too), never a building of 0 kWh/(m\xb2a).
+    {
+        auto o = Record();
+        o->RGEnergieausweis = 1;
+        Verbrauch(*o, 2);
+        TVerbrauchsergebnisse e = Verbrauchsergebnisse(*o);
+        e.Bezugsflaeche[0] = 0;
+        VerbrauchsergebnisseSetzen(*o, e);
+        TFeldprotokoll ohneFlaeche, seite1;
+        Seite3Fuellen(ohneFlaeche, *o, Formular(true));
+        Seite1Fuellen(seite1, *o);
+        EXPECT_EQ(Wert(ohneFlaeche, "E14") + " " + Wert(ohneFlaeche, "E17") + Wert(ohneFlaeche, "E18") +
+                      Wert(ohneFlaeche, "E19") + " " + Wert(ohneFlaeche, "Durchschnitt"),
+                  "20.000 ------ --");
+        EXPECT_EQ(Wert(seite1, "A_N"), "--");
+        EXPECT_TRUE(std::isnan(energieausweis::Verbrauchskennwert(*o)));
+        auto leer = Record();
+        leer->RGEnergieausweis = 2;
+        TFeldprotokoll ohnePerioden;
+        Seite3Fuellen(ohnePerioden, *leer, Formular(true));
+        EXPECT_EQ(Wert(ohnePerioden, "Durchschnitt") + Wert(ohnePerioden, "E11") + Wert(ohnePerioden, "E19"), "--");
+        EXPECT_TRUE(std::isnan(energieausweis::Verbrauchskennwert(*leer)));
+        EXPECT_FALSE(std::isnan(energieausweis::Verbrauchskennwert(*d)));
+    }
+
     // A slot without a carrier but with a quantity adds the empty name.
     d->Verbrauch[0][1] = 5;
     TFeldprotokoll k;
@@ -197,7 +226,8 @@ TEST(Fueller, ConsumptionTablesOfPageThreeAndTheAppendix)
             EXPECT_EQ(Wert(q, "E143"), f.Strom >= 4 ? "4.000" : "") << name;
             EXPECT_EQ(Wert(q, "E153"), f.Strom >= 5 ? "5.000" : "") << name;
             EXPECT_EQ(Wert(q, "E163"), "") << name;
-            EXPECT_EQ(Wert(q, "SDurchschnitt"), "33,33") << name;
+            // Without an electricity period its figure is not known.
+            EXPECT_EQ(Wert(q, "SDurchschnitt"), f.Strom > 0 ? "33,33" : "--") << name;
         }
     }
     // On the calculated demand alone a page carries the common fields only.

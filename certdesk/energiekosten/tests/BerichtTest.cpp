@@ -288,6 +288,16 @@ TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiek
     return e;
 }
 
+// What the layout check finds on a page drawn on the recording device: a text cut, over
+// another text or a line, off the sheet, and in the tables a text on a cell's rule or a
+// figure off its column's edge.
+std::vector<layout::TBefund> Befunde(const TRecordingDC& dc)
+{
+    std::vector<layout::TBefund> b = layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970));
+    for (layout::TBefund& z : layout::Zellenbefunde(dc.Records())) b.push_back(std::move(z));
+    return b;
+}
+
 // As the output buttons do: with contents the counting pass first.
 bool Bauen(TFormEnergiekosten& f)
 {
@@ -339,7 +349,7 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
         for (int p = 1; p <= doc.GetPageCount(); ++p) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
         }
         const struct
@@ -360,10 +370,12 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
             int p = SeiteMit(doc, b.Text, 3); // after the contents
             if (std::string(b.Datei) == "certdesk_ebericht_titel.png") p = 1;
             if (std::string(b.Datei) == "certdesk_ebericht_inhalt.png") p = 2;
-            if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung ( = 140%)");
+            if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung (= 140 %)");
             ASSERT_GT(p, 0) << b.Text;
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(b.Datei)) << b.Datei;
         }
+        // Every page as the PDF output writes it, to look at.
+        EXPECT_TRUE(f.VPEngine1->WriteDoc("certdesk_ebericht_alle.pdf"));
     });
     EXPECT_TRUE(e.Boxen.empty());
 }
@@ -402,9 +414,48 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
         for (int p = 1; p <= doc.GetPageCount(); ++p) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            for (const layout::TBefund& b : Befunde(dc))
                 ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(QString::fromStdString("ebericht_lang_" + std::to_string(p) + ".png")));
+        }
+    });
+}
+
+// The balance page's eight boundary conditions, values the calculation program hands over
+// without their names ("Deutschland", "19° C", "0,70 /h"), each stand on the line of the name
+// of what it gives, right of it; the figure "eta", Q_h over Q_E in per cent, is named so, not
+// as the gains' utilisation.
+TEST(EBeratungBericht, TheBalancePageNamesWhatItsFiguresGive)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int p = SeiteMit(doc, "Randbedingungen der Berechnung");
+        ASSERT_GT(p, 0);
+        EXPECT_TRUE(Zeigt(doc, p, "Nutzungsgrad der Anlage"));
+        EXPECT_FALSE(Zeigt(doc, p, "Ausnutzungsgrad der Gewinne"));
+        TRecordingDC dc(TSize(2100, 2970));
+        doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
+        // A text's letters' box on the page, of each place it stands.
+        const auto orte = [&](const std::string& t) {
+            std::vector<layout::detail::TTextKaesten> o;
+            for (const gdi::TRecord& r : dc.Records())
+                if (r.Prim.Kind == gdi::TKind::Text && r.Prim.Text.Utf8 == t)
+                    if (const auto k = layout::detail::Kaesten(r)) o.push_back(*k);
+            return o;
+        };
+        const std::string namen[] = {"Klimastandort", "Anlagenbewertung", "Innentemperatur", U("Interne W\xE4rmegewinne"),
+                                     "Nachtabschaltung", U("Warmwasserw\xE4rmebedarf"), "Luftwechselrate",
+                                     "Beheiztes Luftvolumen"};
+        for (int n = 0; n < 8; ++n) {
+            const auto wert = orte("Randbedingung " + std::to_string(n + 1));
+            ASSERT_EQ(wert.size(), 1u) << n;
+            bool daneben = false;
+            for (const auto& k : orte(namen[n]))
+                daneben = daneben || (std::abs(k.Kern.b - wert[0].Kern.b) <= 1 && k.Tinte.r < wert[0].Tinte.l);
+            EXPECT_TRUE(daneben) << namen[n];
         }
     });
 }
@@ -707,11 +758,11 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
         const int p = SeiteMit(doc, U("Keine Begrenzung des Jahres-Prim\xE4renergiebedarfs"));
         ASSERT_GT(p, 0);
         EXPECT_TRUE(Zeigt(doc, p, "Keine  Anforderungen"));
-        EXPECT_TRUE(Zeigt(doc, p, "76% des"));
+        EXPECT_TRUE(Zeigt(doc, p, "76 % des"));
         EXPECT_FALSE(Zeigt(doc, p, "70% des Neubau"));
         // Without a primary-energy column the renovation chart has five legends.
-        EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
-        EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
+        EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf (= ")));
+        EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf (= ")));
     });
 }
 
@@ -874,16 +925,16 @@ TEST(EBeratungBericht, TheChartsFollowTheirRules)
         EXPECT_FALSE(Hat(torte, "Zuschl"));
 
         // The renovation chart without primary energy has five columns; proposal 1's has six.
-        const int ueberblick = SeiteMit(doc, "Sanierung ( = 140%)");
+        const int ueberblick = SeiteMit(doc, "Sanierung (= 140 %)");
         ASSERT_GT(ueberblick, 0);
-        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung ( = 140%)", ueberblick + 1), 6}}) {
+        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung (= 140 %)", ueberblick + 1), 6}}) {
             ASSERT_GT(seite, 0);
             charts = Diagramme(doc, seite);
             ASSERT_EQ(charts.size(), 1u) << seite;
             const auto t = Diagrammtexte(*charts[0]);
             int legenden = 0;
-            for (const char* l : {"Sanierung ( = 140%)", "Neubau-Niveau ( = 100%)", "Neubau-Niveau - 30% ( = 70%)",
-                                  "Neubau-Niveau - 50% ( = 50%)", "Transmissionsw\xE4rmebedarf ( =", "Prim\xE4renergiebedarf ( ="})
+            for (const char* l : {"Sanierung (= 140 %)", "Neubau-Niveau (= 100 %)", "Neubau-Niveau - 30 % (= 70 %)",
+                                  "Neubau-Niveau - 50 % (= 50 %)", "Transmissionsw\xE4rmebedarf (= ", "Prim\xE4renergiebedarf (= "})
                 legenden += Hat(t, U(l));
             EXPECT_EQ(legenden, spalten) << seite;
         }

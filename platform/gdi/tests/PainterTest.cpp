@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -221,6 +223,37 @@ TEST_F(Painter, TextInkStaysWithinTheMeasuredExtent)
     EXPECT_GE(ink.right, 20 + extent.cx - 3); // W nearly fills its advance
     EXPECT_GE(ink.top, 30);
     EXPECT_LE(ink.bottom, 30 + tm.tmAscent + 1);
+}
+
+// On a picture every glyph stands on a whole pixel, as GDI places it: the letters of a run
+// whose advance is a fraction of a pixel all show the same pixels, straight and turned.
+TEST_F(Painter, GlyphsOfARasterRunStandOnWholePixels)
+{
+    for (const int drehung : {0, 900}) {
+        image.fill(Qt::white);
+        {
+            TDC dc(image);
+            dc.SelectObject(TFont("Arial", -13, 0, drehung, drehung));
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(20, 180, "IIIIIIIIII");
+        }
+        // The ink of each letter along the run: its columns (straight) or rows (turned).
+        std::vector<std::vector<int>> buchstaben;
+        std::vector<int> aktuell;
+        const auto spur = [&](int i) {
+            int summe = 0;
+            for (int j = 0; j < 200; ++j)
+                summe += 255 - qGray(drehung == 0 ? image.pixel(i, j) : image.pixel(j, 199 - i));
+            return summe;
+        };
+        for (int i = 0; i < 200; ++i) {
+            const int s = spur(i);
+            if (s > 0) aktuell.push_back(s);
+            else if (!aktuell.empty()) buchstaben.push_back(std::exchange(aktuell, {}));
+        }
+        ASSERT_EQ(buchstaben.size(), 10U) << drehung;
+        for (const auto& b : buchstaben) EXPECT_EQ(b, buchstaben.front()) << drehung;
+    }
 }
 
 TEST_F(Painter, EscapementNineHundredRunsUpward)

@@ -15,6 +15,7 @@
 #include <QBackingStore>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -26,6 +27,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,6 +37,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <vector>
 
 namespace {
 
@@ -533,6 +538,58 @@ TEST(Frame, TheProgramStyleDrawsTheExtensionIconsAsThePlatformStyleDoes)
         gleich(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rechts), nachRechts, "right to left");
         gleich(stil->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, &rechts), senkrecht, "vertical");
     }
+    QApplication::setStyle(vorher.isEmpty() ? QStringLiteral("fusion") : vorher);
+}
+
+// The programs' style draws a push button's face as the platform's style does, in every look a
+// form shows, from the face it drew for an earlier button of that look as well.
+TEST(Frame, TheProgramStyleDrawsButtonFacesAsThePlatformStyleDoes)
+{
+    TestApp();
+    const QString vorher = QApplication::style()->name();
+    QPushButton knopf(QStringLiteral("Neu"));
+    knopf.resize(57, 21);
+    const auto zeichnen = [&knopf](const QStyle& stil, const QStyleOptionButton& o) {
+        QImage bild(70, 30, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.translate(5, 4); // a form paints its buttons at their places
+        stil.drawPrimitive(QStyle::PE_PanelButtonCommand, &o, &p, &knopf);
+        p.end();
+        return bild;
+    };
+    struct TFall {
+        const char* Name;
+        QStyle::State Zustand;
+        QStyleOptionButton::ButtonFeatures Merkmale;
+        bool Gesperrt;
+    };
+    const QStyle::State an = QStyle::State_Enabled | QStyle::State_Active;
+    const TFall faelle[] = {
+        {"normal", an | QStyle::State_Raised, {}, false},
+        {"default", an | QStyle::State_Raised, QStyleOptionButton::DefaultButton, false},
+        {"pressed", an | QStyle::State_Sunken, {}, false},
+        {"checked", an | QStyle::State_On, {}, false},
+        {"focus", an | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange, {}, false},
+        {"hovered", an | QStyle::State_MouseOver, {}, false},
+        {"disabled", QStyle::State_Raised, {}, true},
+    };
+    std::vector<QStyleOptionButton> optionen;
+    for (const TFall& f : faelle) {
+        knopf.setEnabled(!f.Gesperrt);
+        QStyleOptionButton o;
+        o.initFrom(&knopf);
+        o.state = f.Zustand;
+        o.features = f.Merkmale;
+        o.rect = QRect(0, 0, 57, 21);
+        optionen.push_back(o);
+    }
+    std::vector<QImage> platform;
+    for (const QStyleOptionButton& o : optionen) platform.push_back(zeichnen(*QApplication::style(), o));
+    ProgrammstilSetzen();
+    for (int runde = 0; runde < 2; ++runde) // the second round copies the faces of the first
+        for (size_t i = 0; i < optionen.size(); ++i)
+            EXPECT_EQ(zeichnen(*QApplication::style(), optionen[i]), platform[i]) << faelle[i].Name << " " << runde;
     QApplication::setStyle(vorher.isEmpty() ? QStringLiteral("fusion") : vorher);
 }
 

@@ -66,7 +66,7 @@
   <text x="230" y="1058" x2="1200" y2="1096" groesse="8">Anlagenaufwandszahl e_P</text>
   <feld x="1210" y="1058" x2="1500" y2="1096" quelle="Energieberatung" name="eP" groesse="8" ausrichtung="rechts"></feld>
   <linie x="220" y="1096" x2="1880" y2="1096" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1100" x2="1200" y2="1138" groesse="8">Ausnutzungsgrad der Gewinne</text>
+  <text x="230" y="1100" x2="1200" y2="1138" groesse="8">Nutzungsgrad der Anlage (Q_h + Q_W) / Q_E in %</text>
   <feld x="1210" y="1100" x2="1500" y2="1138" quelle="Energieberatung" name="eta" groesse="8" ausrichtung="rechts"></feld>
   <linie x="220" y="1138" x2="1880" y2="1138" stift="1" farbe="#b0b0b0"/>
   <text x="230" y="1142" x2="1200" y2="1180" groesse="8">CO2-Emissionen in kg/a</text>
@@ -93,12 +93,20 @@
   <text x="1050" y="1324" x2="1330" y2="1364" groesse="7">Decke unten/Zuschläge</text>
   <feld x="1330" y="1324" x2="1450" y2="1364" quelle="Energieberatung" name="AnteilQT_DL" groesse="7" ausrichtung="rechts"></feld>
   <text x="220" y="2400" x2="1880" y2="2445" groesse="8" fett="1">Randbedingungen der Berechnung</text>
-  <feld x="220" y="2450" x2="1040" y2="2490" quelle="Energieberatung" name="Randbedingung1" groesse="7"></feld>
-  <feld x="1050" y="2450" x2="1870" y2="2490" quelle="Energieberatung" name="Randbedingung2" groesse="7"></feld>
-  <feld x="220" y="2490" x2="1040" y2="2530" quelle="Energieberatung" name="Randbedingung3" groesse="7"></feld>
-  <feld x="1050" y="2490" x2="1870" y2="2530" quelle="Energieberatung" name="Randbedingung4" groesse="7"></feld>
-  <feld x="220" y="2530" x2="1040" y2="2570" quelle="Energieberatung" name="Randbedingung5" groesse="7"></feld>
-  <feld x="1050" y="2530" x2="1870" y2="2570" quelle="Energieberatung" name="Randbedingung6" groesse="7"></feld>
-  <feld x="220" y="2570" x2="1040" y2="2610" quelle="Energieberatung" name="Randbedingung7" groesse="7"></feld>
-  <feld x="1050" y="2570" x2="1870" y2="2610" quelle="Energieberatung" name="Randbedingung8" groesse="7"></feld>
+  <text x="220" y="2450" x2="540" y2="2490" groesse="7">Klimastandort</text>
+  <feld x="560" y="2450" x2="1040" y2="2490" quelle="Energieberatung" name="Randbedingung1" groesse="7"></feld>
+  <text x="1050" y="2450" x2="1370" y2="2490" groesse="7">Anlagenbewertung</text>
+  <feld x="1390" y="2450" x2="1870" y2="2490" quelle="Energieberatung" name="Randbedingung2" groesse="7"></feld>
+  <text x="220" y="2490" x2="540" y2="2530" groesse="7">Innentemperatur</text>
+  <feld x="560" y="2490" x2="1040" y2="2530" quelle="Energieberatung" name="Randbedingung3" groesse="7"></feld>
+  <text x="1050" y="2490" x2="1370" y2="2530" groesse="7">Interne Wärmegewinne</text>
+  <feld x="1390" y="2490" x2="1870" y2="2530" quelle="Energieberatung" name="Randbedingung4" groesse="7"></feld>
+  <text x="220" y="2530" x2="540" y2="2570" groesse="7">Nachtabschaltung</text>
+  <feld x="560" y="2530" x2="1040" y2="2570" quelle="Energieberatung" name="Randbedingung5" groesse="7"></feld>
+  <text x="1050" y="2530" x2="1370" y2="2570" groesse="7">Warmwasserwärmebedarf</text>
+  <feld x="1390" y="2530" x2="1870" y2="2570" quelle="Energieberatung" name="Randbedingung6" groesse="7"></feld>
+  <text x="220" y="2570" x2="540" y2="2610" groesse="7">Luftwechselrate</text>
+  <feld x="560" y="2570" x2="1040" y2="2610" quelle="Energieberatung" name="Randbedingung7" groesse="7"></feld>
+  <text x="1050" y="2570" x2="1370" y2="2610" groesse="7">Beheiztes Luftvolumen</text>
+  <feld x="1390" y="2570" x2="1870" y2="2610" quelle="Energieberatung" name="Randbedingung8" groesse="7"></feld>
 </vorlage>

@@ -56,5 +56,6 @@
   <feld x="220" y="1280" x2="1880" y2="1315" quelle="Energieberatung" name="Sanierungsmarken" groesse="7"></feld>
   <feld x="220" y="2320" x2="1880" y2="2380" quelle="Energieberatung" name="OhneQPDoppelStrich" groesse="8" fett="1"></feld>
   <feld x="220" y="2380" x2="1880" y2="2440" quelle="Energieberatung" name="Prozent76HTStrich" groesse="8"></feld>
-  <text x="220" y="2460" x2="1880" y2="2600" groesse="8" farbe="#404040">Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des Gebäudes in Prozent des Neubau-Niveaus (= 100 %).</text>
+  <text x="220" y="2460" x2="1880" y2="2600" groesse="8" farbe="#404040">Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des Gebäudes
+in Prozent des Neubau-Niveaus (= 100 %).</text>
 </vorlage>

@@ -72,7 +72,7 @@
   <rahmen x="220" y="955" x2="1880" y2="1347" stift="2"/>
   <rahmen x="220" y="1367" x2="1880" y2="1437" stift="3" farbe="#1f4e79" fuellung="#f2f6fa"/>
   <text x="240" y="1382" x2="1400" y2="1432" groesse="10" fett="1">Einsparung an Energiekosten pro Jahr</text>
-  <feld x="1410" y="1382" x2="1870" y2="1432" quelle="Energieberatung" name="Einsparung" groesse="10" fett="1" ausrichtung="rechts"></feld>
+  <feld x="1410" y="1382" x2="1860" y2="1432" quelle="Energieberatung" name="Einsparung" groesse="10" fett="1" ausrichtung="rechts"></feld>
   <text x="220" y="1860" x2="1880" y2="1910" groesse="10" fett="1">Kennwerte nach der Modernisierung</text>
   <flaeche x="275" y="2040" x2="375" y2="2150" farbe="#2e9e44"/>
   <flaeche x="375" y="2040" x2="475" y2="2150" farbe="#6cba3c"/>

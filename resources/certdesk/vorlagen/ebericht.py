@@ -220,8 +220,9 @@ def anforderungen():
     s.feld("Sanierungsmarken", 220, y + 5, 1880, y + 40, groesse=7)
     s.feld("OhneQPDoppelStrich", 220, 2320, 1880, 2380, groesse=8, fett=1)
     s.feld("Prozent76HTStrich", 220, 2380, 1880, 2440, groesse=8)
+    # Broken before "in Prozent", so that "100 %" stays on one line.
     s.text(220, 2460, 1880, 2600, "Die Balken zeigen die Höchstwerte der Anforderungsniveaus und den Ist-Wert des "
-           "Gebäudes in Prozent des Neubau-Niveaus (= 100 %).", groesse=8, farbe="#404040")
+           "Gebäudes\nin Prozent des Neubau-Niveaus (= 100 %).", groesse=8, farbe="#404040")
     s.speichern("EBeratungModAnforderungen.tpl")
 
 
@@ -366,7 +367,9 @@ def bilanz():
             s.feld(a, 1510, y + 4, 1870, y + 42, groesse=8, ausrichtung="rechts")
         s.linie(220, y + 42, 1880, y + 42, 1, "#b0b0b0")
         y += 42
-    for t, f in [("Anlagenaufwandszahl e_P", "eP"), ("Ausnutzungsgrad der Gewinne", "eta"),
+    # "eta" is the heating and hot-water demand's share of the final energy ((Q_h + Q_W) / Q_E,
+    # in per cent): the plant's degree of use, not the gains' utilisation the row named before.
+    for t, f in [("Anlagenaufwandszahl e_P", "eP"), ("Nutzungsgrad der Anlage (Q_h + Q_W) / Q_E in %", "eta"),
                  ("CO2-Emissionen in kg/a", "CO2"), ("CO2-Emissionen in kg/(m²a)", "CO2proqm")]:
         s.text(230, y + 4, 1200, y + 42, t, groesse=8)
         s.feld(f, 1210, y + 4, 1500, y + 42, groesse=8, ausrichtung="rechts")
@@ -387,10 +390,14 @@ def bilanz():
         s.text(x, yy, x + 280, yy + 40, t, groesse=7)
         s.feld(f, x + 280, yy, x + 400, yy + 40, groesse=7, ausrichtung="rechts")
     s.text(220, 2400, 1880, 2445, "Randbedingungen der Berechnung", groesse=8, fett=1)
+    # The eight lines the calculation program hands over, each beside what it gives.
+    namen = ["Klimastandort", "Anlagenbewertung", "Innentemperatur", "Interne Wärmegewinne", "Nachtabschaltung",
+             "Warmwasserwärmebedarf", "Luftwechselrate", "Beheiztes Luftvolumen"]
     for n in range(8):
         x = 220 + (n % 2) * 830
         yy = 2450 + (n // 2) * 40
-        s.feld("Randbedingung%d" % (n + 1), x, yy, x + 820, yy + 40, groesse=7)
+        s.text(x, yy, x + 320, yy + 40, namen[n], groesse=7)
+        s.feld("Randbedingung%d" % (n + 1), x + 340, yy, x + 820, yy + 40, groesse=7)
     s.speichern("EBeratungEBilanz.tpl")
 
 
@@ -427,7 +434,8 @@ def modern(datei, unabh):
     y += 20
     s.rahmen(220, y, 1880, y + 70, stift=3, farbe=BLAU, fuellung="#f2f6fa")
     s.text(240, y + 15, 1400, y + 65, "Einsparung an Energiekosten pro Jahr", groesse=10, fett=1)
-    s.feld("Einsparung", 1410, y + 15, 1870, y + 65, groesse=10, fett=1, ausrichtung="rechts")
+    # As far in from the frame as its label.
+    s.feld("Einsparung", 1410, y + 15, 1860, y + 65, groesse=10, fett=1, ausrichtung="rechts")
     skala(s, "Kennwerte nach der Modernisierung")
     s.speichern(datei)
 
@@ -539,14 +547,16 @@ def rand():
 
 def anhang():
     s = neu("Anlagenverzeichnis: die beigefügten Unterlagen", "Anlagenverzeichnis", False)
-    texte = ["Anlagenbewertung nach DIN V 4701-10", "Energieausweis nach §§16 ff. EnEV",
+    texte = ["Anlagenbewertung nach DIN V 4701-10", "Energieausweis nach §§ 16 ff. EnEV",
              "Ausführlicher Nachweis nach EnEV", "Schornsteinfegerprotokoll", "U - Wert - Berechnung der Bauteile",
              "Dokumentation der Anschlüsse: Wärmebrücken / Luftdichtheit", "Messprotokoll Blowerdoor - Drucktest",
              "Informationen zum energiebewussten Verhalten"]
     y = 540
     for n in range(1, 18):
         s.rahmen(230, y + 5, 270, y + 45, stift=2)
-        s.feld("Anlage%d" % n, 230, y + 3, 270, y + 45, groesse=10, fett=1, ausrichtung="mitte")
+        # The mark at 8 pt, its capitals in the middle of the box and clear of its four sides
+        # (at 10 pt it filled the box from side to side).
+        s.feld("Anlage%d" % n, 230, y + 10, 270, y + 45, groesse=8, fett=1, ausrichtung="mitte")
         if n <= 8:
             s.text(300, y + 5, 1880, y + 50, texte[n - 1], groesse=9)
         else:
