@@ -102,16 +102,16 @@ int Anfang(const TRect& r, const TAusmasse& a, unsigned ausrichtung, int rand)
     return r.left + std::clamp(rand - a.Vorn, 0, std::max(0, r.right - r.left - a.Ende));
 }
 
-// The margin of a line from the rule it is aligned to in the device context's font [logical
-// units]: a right-aligned line (a figure) ends two blanks before its rule, as the figures of
-// the sheets always did, whether it brings its blanks or not; any other line keeps the inner
-// margin.
+} // namespace
+
 int Ausrichtungsrand(TDC& dc, unsigned ausrichtung)
 {
     const int rand = Innenrand(dc);
     if (!(ausrichtung & DT_RIGHT) || (ausrichtung & DT_CENTER)) return rand;
     return std::max<int>(rand, dc.GetTextExtent("  ").cx);
 }
+
+namespace {
 
 // Whether the visible characters of the line, placed in r as EinzeiligZeichnen places it,
 // keep `rand` from the edge it is aligned to and `gegen` from the other.

@@ -26,6 +26,10 @@ std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, b
 // side (a blank at the line's end counting towards it), a line set smaller to fit keeping the
 // margin of its cell's font; a line too long for it even at Notschrift gives up what it lacks.
 int Innenrand(TDC& dc);
+// The margin of a line from the rule it is aligned to in the device context's font [logical
+// units]: a right-aligned line (a figure) ends two blanks' width before its rule, as the sheets'
+// figures always did, whether it brings its blanks or not; any other line keeps Innenrand.
+int Ausrichtungsrand(TDC& dc, unsigned ausrichtung);
 
 // The text drawn inside r, aligned by format's DT_LEFT, DT_CENTER or DT_RIGHT, in the
 // largest size of the device context's font at which it fits: einzeilig on one line centred in

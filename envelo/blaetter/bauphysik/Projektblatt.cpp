@@ -137,10 +137,15 @@ void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int)
     ZellenLeeren(49, 2);
     const int ausrichtung[2] = {0, 1};
     // The leaders run up to each column's end and no further: as many dots as the cell holds
-    // within its margins beside the chapter's name and before its page number.
-    const auto fuellen = [&dc](const std::string& vorn, const char* punkt, const std::string& hinten, int breite) {
+    // within its margins (a right-aligned page number's trailing blanks counting towards its
+    // margin) beside the chapter's name and before its page number.
+    const auto fuellen = [&dc](const std::string& vorn, const char* punkt, const std::string& hinten, int breite, unsigned ausrichtung) {
+        const int frei = breite - einpassen::Innenrand(dc) - einpassen::Ausrichtungsrand(dc, ausrichtung) - 1;
+        const auto sichtbar = [&](const std::string& z) {
+            return static_cast<int>(dc.GetTextExtent(z.substr(0, z.find_last_not_of(' ') + 1).c_str()).cx);
+        };
         std::string t = vorn;
-        while (dc.GetTextExtent((t + punkt + hinten).c_str()).cx <= breite - 2 * einpassen::Innenrand(dc) - 2) t += punkt;
+        while (sichtbar(t + punkt + hinten) <= frei) t += punkt;
         return t + hinten;
     };
     int zeile = 2;
@@ -148,10 +153,10 @@ void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int)
         const char* eintrag = Inhalt[static_cast<size_t>(i)].data();
         if (dc.GetTextExtent(eintrag).cx <= 2) continue;
         zeile += 2;
-        ZellentextSetzen(0, fuellen(eintrag, " .", "", SpalteX[1] - SpalteX[0]));
+        ZellentextSetzen(0, fuellen(eintrag, " .", "", SpalteX[1] - SpalteX[0], DT_LEFT));
         ++i;
         const char* seite = i < static_cast<int>(Inhalt.size()) ? Inhalt[static_cast<size_t>(i)].data() : "";
-        ZellentextSetzen(1, fuellen("", ". ", seite, SpalteX[2] - SpalteX[1]));
+        ZellentextSetzen(1, fuellen("", ". ", seite, SpalteX[2] - SpalteX[1], DT_RIGHT));
         if (zeile + 2 <= 50) TabellenzeileSchreiben(dc, zeile, 2, 2, ausrichtung, 0);
     }
     // The rows above reset the block to their own bottom: the page keeps all fifty.
