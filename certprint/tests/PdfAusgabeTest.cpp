@@ -302,6 +302,9 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{4}, "140,0", "kWh/(m\xC2\xB2\xC2\xB7" "a)", TLage::Rechts},
         {{4}, "0,55", "W/(m\xC2\xB2\xC2\xB7" "K)", TLage::Rechts},
         {{4}, "1)", "freiwillige Angabe", TLage::Rechts},
+        // The notes on the procedure under the demand's and the consumption's boxes.
+        {{4}, "Erl\xC3\xA4uterungen zum Berechnungsverfahren", "Das verwendete", TLage::Unter},
+        {{5}, "Erl\xC3\xA4uterungen zum Verfahren", "Das Verfahren", TLage::Unter},
         {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
         {{4}, "Heizung", "41,0", TLage::Unter},
         {{4}, "Warmwasser", "81,0", TLage::Unter},
