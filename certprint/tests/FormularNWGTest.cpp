@@ -1660,7 +1660,7 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
         {{7}, "Variante 1", "1, 2", TLage::Ueber},
         {{7}, "Prim\xC3\xA4renergiebedarf", "120,0", TLage::Rechts},
         {{7}, "Endenergiebedarf", "100,0", TLage::Rechts},
-        {{7}, "CO2-Emissionen", "30,0", TLage::Rechts},
+        {{7}, "CO_2-Emissionen", "30,0", TLage::Rechts},
         {{7}, "Ist-Zustand", "120,0", TLage::Unter},
         {{7}, "Variante 1", "90,0", TLage::Unter},
         {{7}, "Variante 2", "80,0", TLage::Unter},

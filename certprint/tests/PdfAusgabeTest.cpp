@@ -334,7 +334,7 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{7}, "Modernisierung gem\xC3\xA4\xC3\x9F Nummern:", "1, 2", TLage::Rechts},
         {{7}, "Prim\xC3\xA4renergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "120,0", TLage::Rechts},
         {{7}, "Endenergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "100,0", TLage::Rechts},
-        {{7}, "CO2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0", TLage::Rechts},
+        {{7}, "CO_2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0", TLage::Rechts},
         {{7}, "Ist-Zustand", "120,0", TLage::Unter},
         {{7}, "Variante 1", "90,0", TLage::Unter},
         {{7}, "Variante 1", "1, 2", TLage::Ueber},
