@@ -770,7 +770,7 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
     const certprint_test::TLabelPaar paare[] = {
         {{1}, "Objekt", adresse, TLage::Rechts},
         {{1}, "Fl\xC3\xA4" "che [m\xC2\xB2]", "40", TLage::Unter},
-        {{1}, "mittl. U-Wert [W/(m\xC2\xB2K)]", "0,18", TLage::Unter},
+        {{1}, "mittl. U-Wert [W/(m\xC2\xB2\xC2\xB7K)]", "0,18", TLage::Unter},
         {{1}, "Anteil Verluste", "10 %", TLage::Unter},
         {{1}, "Au\xC3\x9F" "enwand", "80", TLage::Rechts},
         {{1}, "Au\xC3\x9F" "enwand", "0,50", TLage::Rechts},
@@ -799,15 +799,15 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         {{3}, "Prim\xC3\xA4renergie", "51 %", TLage::Rechts},
         {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che A_N [m\xC2\xB2]", "187", TLage::Rechts},
         {{4}, "Kompaktheit A/V_e [1/m]", "0,62", TLage::Rechts},
-        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
+        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2\xC2\xB7K)]", "0,55", TLage::Rechts},
         {{4}, "Bodenplatte / Kellerdecke: Fl\xC3\xA4" "che [m\xC2\xB2]", "160", TLage::Rechts},
-        {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2" "a)]", "4,1", TLage::Rechts},
+        {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "4,1", TLage::Rechts},
         {{4}, "Warmwasser: Baujahr", "1990", TLage::Rechts},
     };
     // The key figures: the state, then variant 1, then variant 2, left to right on the row.
     const std::pair<const char*, const char*> kennwerte[] = {
-        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
-        {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2K)]", "0,50 0,20 0,50"},
+        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "162,2 100,0 80,0"},
+        {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2\xC2\xB7K)]", "0,50 0,20 0,50"},
         {"Heizung: System", "Standardkessel Brennwert-Kessel Brennwert-Kessel"},
         {"Heizung: Energietr\xC3\xA4ger", "Heiz\xC3\xB6l EL Erdgas Erdgas"},
         {"Heizung: Leistung [kW]", "24 18 18"},
