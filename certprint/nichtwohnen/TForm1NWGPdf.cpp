@@ -500,8 +500,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     kreuz("rbModNichtMoeglich", rbModNichtMoeglich);
     empfehlungen(1, 8);
     v.PDFSetCross(kit, "cbWeitereEmpfehlungen", m > 8);
-    // The measures' numbers end before the next column (150 mm) and the frame.
-    v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod1", GridModVergleich->GetCell(2, 1), true, 53, N, 9);
+    // The measures' numbers end before the next column (147 mm) and the frame.
+    v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod1", GridModVergleich->GetCell(2, 1), true, 50, N, 9);
     v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod2", GridModVergleich->GetCell(4, 1), true, 40, N, 9);
     const char* vergleich[] = {"Tab_Vergleich_IstZustand", "Tab_Vergleich_Werte_Mod1", "Tab_Vergleich_Prozent_Mod1",
                                "Tab_Vergleich_Werte_Mod2", "Tab_Vergleich_Prozent_Mod2"};
