@@ -272,7 +272,11 @@ namespace {
 void HT(TAusweisFelder& v, const TVerbrauchausweisDaten& d, int b)
 {
     v.SetFieldAsString("HTIst", C("%3.2lf", d.VHTStrich[b]));
-    v.SetFieldAsString("HTAnforderung", d.VHTMax[b] >= 0.001 ? C("%3.2lf", d.VHTMax[b]) : "keine Anf.");
+    v.SetFieldAsString("HTIstEinheit", "W/(m\xb2K)");
+    const bool mit = d.VHTMax[b] >= 0.001;
+    v.SetFieldAsString("HTAnforderung", mit ? C("%3.2lf", d.VHTMax[b]) : "keine Anf.");
+    // The unit stands beside a value only, never after "keine Anf.".
+    v.SetFieldAsString("HTAnforderungEinheit", mit ? "W/(m\xb2K)" : "");
 }
 
 void Erneuerbar(TAusweisFelder& v, const TVerbrauchausweisDaten& d, bool nichtwohn)
@@ -301,7 +305,9 @@ void Seite2Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
         v.SetFieldAsString("CO2", ohne ? "--" : C("%2.1lf", d.VEmission[b]));
         if (!ohne && !std::isfinite(d.VEmission[b])) v.SetFieldAsString("EmissionHinweis", EmissionsfaktorenFehlen);
         v.SetFieldAsString("qPIst", ohne ? "--" : C("%3.2lf", d.VQ_P[b]));
+        v.SetFieldAsString("qPIstEinheit", "kWh/(m\xb2" "a)");
         v.SetFieldAsString("qPAnforderung", d.VQPMax[b] >= 0.001 ? C("%3.2lf", d.VQPMax[b]) : "keine Anf.");
+        v.SetFieldAsString("qPAnforderungEinheit", d.VQPMax[b] >= 0.001 ? "kWh/(m\xb2" "a)" : "");
         HT(v, d, b);
         for (int k = 0; k < 3; ++k) {
             const std::string name = Feldtext(d.VTraegername[k][b]);

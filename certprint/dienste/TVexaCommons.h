@@ -200,10 +200,11 @@ public:
     void PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                   int lastRow, int col, double step, double wrapWidth, double maxHeight, bool links,
                                   int font, double size);
-    // Each non-empty cell read as a number and formatted by the pattern.
+    // Each non-empty cell read as a number and formatted by the pattern; with `zeile`, only
+    // the cells of the rows it takes (a total of a row without parts stays off the page).
     void PDFWriteTabColumnDbl(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
                               const std::string& pattern, int firstRow, int lastRow, int col, double step, bool links,
-                              int font, double size);
+                              int font, double size, const std::function<bool(int row)>& zeile = {});
     // An X across the box base + "_OL" / base + "_UR" when checked; an unchecked box
     // leaves its two lines for later look-ups.
     void PDFSetCross(TPdfKit& pdf, const std::string& basis, bool checked);

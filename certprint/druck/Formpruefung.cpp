@@ -228,6 +228,18 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
             i.Oben < bereich.Oben - Toleranz || i.Unten > bereich.Unten + Toleranz)
             befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " past the printable area " + Kasten(i));
     }
+    // The form's own texts clear of its own lines: a head run into its box's frame. Along the
+    // line a text keeps 0.3 mm from a line's middle, the half of its stroke and a little air.
+    constexpr double Luft = 0.3; // [mm]
+    for (const auto& [s, drucke] : Vordrucke)
+        if (const auto l = Vorlagenlinien.find(s); l != Vorlagenlinien.end())
+            for (const TVordruck& d : drucke)
+                for (const TLinie& li : l->second)
+                    if (Schneidet(li, {d.Kern.Links - Luft, d.Kern.Oben, d.Kern.Rechts + Luft, d.Kern.Unten})) {
+                        befunde.push_back(seite(s) + "the form's \"" + d.Text + "\" crossed by the form's line (" +
+                                          Mm(li.X1) + "," + Mm(li.Y1) + ")-(" + Mm(li.X2) + "," + Mm(li.Y2) + ")");
+                        break;
+                    }
     for (const TBild& b : Bilder) {
         const auto l = Vorlagenlinien.find(b.Seite);
         if (b.Maskiert || l == Vorlagenlinien.end()) continue;

@@ -107,7 +107,8 @@ public:
     std::vector<TBild> Bilder;
 
     // The template's own lines and printed texts, by page, which no filled text's core may
-    // cross or lie over; none known, none checked.
+    // cross or lie over, and no printed text's core may cross either; none known, none
+    // checked.
     struct TLinie
     {
         double X1, Y1, X2, Y2;

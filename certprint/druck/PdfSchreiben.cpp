@@ -315,11 +315,11 @@ void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& fel
 
 void TVexaCommons::PDFWriteTabColumnDbl(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
                                         const std::string& pattern, int firstRow, int lastRow, int col, double step,
-                                        bool links, int font, double size)
+                                        bool links, int font, double size, const std::function<bool(int row)>& zeile)
 {
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
         const std::string zelle = grid.GetCell(col, r);
-        if (!zelle.empty()) Schreiben(pdf, feld, FormatFloat(pattern, MyStrToFloat(zelle)), x, y);
+        if (!zelle.empty() && (!zeile || zeile(r))) Schreiben(pdf, feld, FormatFloat(pattern, MyStrToFloat(zelle)), x, y);
     });
 }
 

@@ -459,9 +459,17 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         for (int c = 1; c <= 6; ++c)
             v.PDFWriteTabColumnDbl(kit, "Endenergie_col" + std::to_string(c + 1), *GridEndenergie, "##,##0.0", 1, 3, c,
                                    4.5, false, c == 6 ? B : N, 9);
+        // The form's total of a row without parts reads 0,0; the page leaves it out, as it
+        // leaves the parts.
+        const auto mitTeilen = [this](int r) {
+            for (int c = 1; c <= 5; ++c)
+                if (!GridVerteilungEnergiebedarf->GetCell(c, r).empty()) return true;
+            return false;
+        };
         for (int c = 1; c <= 6; ++c)
             v.PDFWriteTabColumnDbl(kit, "Verteilung_col" + std::to_string(c + 1), *GridVerteilungEnergiebedarf,
-                                   "##,##0.0", 1, 3, c, 4.5, false, c == 6 ? B : N, 9);
+                                   "##,##0.0", 1, 3, c, 4.5, false, c == 6 ? B : N, 9,
+                                   c == 6 ? std::function<bool(int)>(mitTeilen) : std::function<bool(int)>());
         zonen(1, std::min(z, 6), 4.5, 41);
         v.PDFSetCross(kit, "cbWeitereZonen", z > 6);
         for (TCheckBox* b : {ErneuerbarBeruecksichtigt, ErneuerbarHeizung, ErneuerbarWW, ErneuerbarBeleuchtung,
@@ -500,8 +508,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     kreuz("rbModNichtMoeglich", rbModNichtMoeglich);
     empfehlungen(1, 8);
     v.PDFSetCross(kit, "cbWeitereEmpfehlungen", m > 8);
-    // The measures' numbers end before the next column (150 mm) and the frame.
-    v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod1", GridModVergleich->GetCell(2, 1), true, 53, N, 9);
+    // The measures' numbers end before the next column (147 mm) and the frame.
+    v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod1", GridModVergleich->GetCell(2, 1), true, 50, N, 9);
     v.PDFWriteStringClipped(kit, "Tab_Vergleich_GemaessNummern_Mod2", GridModVergleich->GetCell(4, 1), true, 40, N, 9);
     const char* vergleich[] = {"Tab_Vergleich_IstZustand", "Tab_Vergleich_Werte_Mod1", "Tab_Vergleich_Prozent_Mod1",
                                "Tab_Vergleich_Werte_Mod2", "Tab_Vergleich_Prozent_Mod2"};

@@ -1660,7 +1660,7 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
         {{7}, "Variante 1", "1, 2", TLage::Ueber},
         {{7}, "Prim\xC3\xA4renergiebedarf", "120,0", TLage::Rechts},
         {{7}, "Endenergiebedarf", "100,0", TLage::Rechts},
-        {{7}, "CO2-Emissionen", "30,0", TLage::Rechts},
+        {{7}, "CO_2-Emissionen", "30,0", TLage::Rechts},
         {{7}, "Ist-Zustand", "120,0", TLage::Unter},
         {{7}, "Variante 1", "90,0", TLage::Unter},
         {{7}, "Variante 2", "80,0", TLage::Unter},
@@ -1680,6 +1680,12 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
             const int nr = nummern[i];
             gesehen[nr] = true;
             certprint_test::PaareAufSeitePruefen(seiten[i], nr, paare);
+            // The distribution's rows of useful and final energy hold nothing: no total of
+            // 0,0 beside them; the primary energy's row has its total.
+            if (nr == 4) {
+                EXPECT_TRUE(certprint_test::Beieinander(seiten[i], "Prim\xC3\xA4renergie", "300,0", TLage::Rechts));
+                for (const auto& w : seiten[i]) EXPECT_NE(w.Text, "0,0");
+            }
         }
     }
     for (int nr : {1, 2, 3, 4, 5, 6, 7}) EXPECT_TRUE(gesehen[nr]) << nr;

@@ -36,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -53,8 +54,9 @@ std::string SiegelProgrammordner()
     return std::string(p ? p : ".") + "/";
 }
 
-// The words right of a label on its line, left to right, one blank apart.
-std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& woerter, const std::string& label)
+// The words right of a label on its line, left to right; none when the label is not found.
+std::optional<std::vector<certprint_test::TWort>> SiegelWoerterRechts(const std::vector<certprint_test::TWort>& woerter,
+                                                                       const std::string& label)
 {
     const std::vector<certprint_test::TWort> seite = certprint_test::Symbolwoerter(woerter);
     std::vector<std::string> teile;
@@ -70,11 +72,19 @@ std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& woerter,
         for (const auto& w : seite)
             if (std::abs((w.Y0 + w.Y1) / 2 - mitte) <= 3 && w.X0 > ende.X1) rechts.push_back(w);
         std::sort(rechts.begin(), rechts.end(), [](const auto& a, const auto& b) { return a.X0 < b.X0; });
-        std::string r;
-        for (const auto& w : rechts) r += (r.empty() ? "" : " ") + w.Text;
-        return r;
+        return rechts;
     }
-    return "<" + label + " not found>";
+    return std::nullopt;
+}
+
+// The words right of a label on its line, left to right, one blank apart.
+std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& woerter, const std::string& label)
+{
+    const auto rechts = SiegelWoerterRechts(woerter, label);
+    if (!rechts) return "<" + label + " not found>";
+    std::string r;
+    for (const auto& w : *rechts) r += (r.empty() ? "" : " ") + w.Text;
+    return r;
 }
 
 std::string SiegelDateiLesen(const std::string& datei)
@@ -770,7 +780,7 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
     const certprint_test::TLabelPaar paare[] = {
         {{1}, "Objekt", adresse, TLage::Rechts},
         {{1}, "Fl\xC3\xA4" "che [m\xC2\xB2]", "40", TLage::Unter},
-        {{1}, "mittl. U-Wert [W/(m\xC2\xB2K)]", "0,18", TLage::Unter},
+        {{1}, "mittl. U-Wert [W/(m\xC2\xB2\xC2\xB7K)]", "0,18", TLage::Unter},
         {{1}, "Anteil Verluste", "10 %", TLage::Unter},
         {{1}, "Au\xC3\x9F" "enwand", "80", TLage::Rechts},
         {{1}, "Au\xC3\x9F" "enwand", "0,50", TLage::Rechts},
@@ -799,19 +809,19 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         {{3}, "Prim\xC3\xA4renergie", "51 %", TLage::Rechts},
         {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che A_N [m\xC2\xB2]", "187", TLage::Rechts},
         {{4}, "Kompaktheit A/V_e [1/m]", "0,62", TLage::Rechts},
-        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
+        {{4}, "H'_T f\xC3\xBCr Neubau [W/(m\xC2\xB2\xC2\xB7K)]", "0,55", TLage::Rechts},
         {{4}, "Bodenplatte / Kellerdecke: Fl\xC3\xA4" "che [m\xC2\xB2]", "160", TLage::Rechts},
-        {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2" "a)]", "4,1", TLage::Rechts},
+        {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "4,1", TLage::Rechts},
         {{4}, "Warmwasser: Baujahr", "1990", TLage::Rechts},
     };
     // The key figures: the state, then variant 1, then variant 2, left to right on the row.
     const std::pair<const char*, const char*> kennwerte[] = {
-        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
-        {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2K)]", "0,50 0,20 0,50"},
+        {"spez. Endenergiebedarf Q_E [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "162,2 100,0 80,0"},
+        {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2\xC2\xB7K)]", "0,50 0,20 0,50"},
         {"Heizung: System", "Standardkessel Brennwert-Kessel Brennwert-Kessel"},
         {"Heizung: Energietr\xC3\xA4ger", "Heiz\xC3\xB6l EL Erdgas Erdgas"},
         {"Heizung: Leistung [kW]", "24 18 18"},
-        {"Heizung: Erzeugeraufwandszahl eg [-]", "1,30 1,05 1,05"},
+        {"Heizung: Erzeugeraufwandszahl e_g [-]", "1,30 1,05 1,05"},
     };
     std::map<int, int> siegelseiten;
     for (const auto& seite : certprint_test::Seitenwoerter(ziel)) {
@@ -822,8 +832,22 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
         if (nr == 0) continue;
         ++siegelseiten[nr];
         certprint_test::PaareAufSeitePruefen(seite, nr, paare);
-        if (nr == 4)
+        if (nr == 4) {
             for (const auto& [label, werte] : kennwerte) EXPECT_EQ(SiegelZeileRechts(seite, label), werte) << label;
+            // The figures of a column end on one right edge, whatever their places: 420 and
+            // 0,62 and 162,2 of the state, 100,0 and 18 of variant 1, 80,0 and 18 of variant 2.
+            std::vector<std::vector<double>> enden(3);
+            for (const char* label : {"thermische H\xC3\xBCllfl\xC3\xA4" "che A [m\xC2\xB2]", "Kompaktheit A/V_e [1/m]",
+                                      kennwerte[0].first, "Heizung: Leistung [kW]"}) {
+                const auto rechts = SiegelWoerterRechts(seite, label);
+                ASSERT_TRUE(rechts) << label;
+                for (size_t k = 0; k < rechts->size() && k < 3; ++k) enden[k].push_back((*rechts)[k].X1);
+            }
+            for (const auto& spalte : enden) {
+                ASSERT_GE(spalte.size(), 2u);
+                for (double e : spalte) EXPECT_NEAR(e, spalte.front(), 0.3);
+            }
+        }
     }
     EXPECT_EQ(siegelseiten, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     const std::string bild = certprint_test::Bilddatei("certprint_guetesiegel");

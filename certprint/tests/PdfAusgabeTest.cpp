@@ -302,6 +302,9 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{4}, "140,0", "kWh/(m\xC2\xB2\xC2\xB7" "a)", TLage::Rechts},
         {{4}, "0,55", "W/(m\xC2\xB2\xC2\xB7" "K)", TLage::Rechts},
         {{4}, "1)", "freiwillige Angabe", TLage::Rechts},
+        // The notes on the procedure under the demand's and the consumption's boxes.
+        {{4}, "Erl\xC3\xA4uterungen zum Berechnungsverfahren", "Das verwendete", TLage::Unter},
+        {{5}, "Erl\xC3\xA4uterungen zum Verfahren", "Das Verfahren", TLage::Unter},
         {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
         {{4}, "Heizung", "41,0", TLage::Unter},
         {{4}, "Warmwasser", "81,0", TLage::Unter},
@@ -331,7 +334,7 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         {{7}, "Modernisierung gem\xC3\xA4\xC3\x9F Nummern:", "1, 2", TLage::Rechts},
         {{7}, "Prim\xC3\xA4renergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "120,0", TLage::Rechts},
         {{7}, "Endenergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "100,0", TLage::Rechts},
-        {{7}, "CO2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0", TLage::Rechts},
+        {{7}, "CO_2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0", TLage::Rechts},
         {{7}, "Ist-Zustand", "120,0", TLage::Unter},
         {{7}, "Variante 1", "90,0", TLage::Unter},
         {{7}, "Variante 1", "1, 2", TLage::Ueber},

@@ -377,13 +377,15 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
 // A picture drawn with its white ground hides the form's lines it reaches: a scale arrow whose
 // tip ends on the scale's frame broke the frame. The check names it, unless the picture's
 // ground is let through, as the arrows' pictures are (PfeilbildLaden); a line 1 mm off the
-// picture's edge keeps its stroke.
-TEST_F(TPdfSchreiben, TheLayoutCheckNamesAPictureWhoseGroundCoversTheFormsLine)
+// picture's edge keeps its stroke. A text the form prints itself keeps 0.3 mm from the form's
+// lines beside it: a head that ends on its box's frame is named too.
+TEST_F(TPdfSchreiben, TheLayoutCheckNamesAPictureGroundOrAFormsTextOnTheFormsLine)
 {
     Pdf.Bilder = {"pfeil.png"};
     Pdf.BildBreite = Pdf.BildHoehe = 20; // 7.06 mm at the scale 1
     certprint::TFormpruefung p(Pdf);
-    p.Vorlagenlinien[1] = {{0, 17.06, 100, 17.06}, {0, 40, 100, 40}};
+    p.Vorlagenlinien[1] = {{0, 17.06, 100, 17.06}, {0, 40, 100, 40}, {150, 50, 150, 70}};
+    p.Vordrucke[1] = {{"Einsparung [%]", {130, 55, 149.8, 58}}, {"Variante 2", {130, 62, 149.6, 65}}};
     ASSERT_EQ(p.AddImageFromFile("pfeil.png"), 1);
     p.DrawScaledImage(10, 10, 1); // its tip on the first line
     p.AddImageFromFile("pfeil.png");
@@ -391,7 +393,9 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesAPictureWhoseGroundCoversTheFormsLine)
     ASSERT_EQ(certprint::PfeilbildLaden(p, "pfeil.png"), 1);
     p.DrawScaledImage(50, 10, 1); // its ground let through
     EXPECT_EQ(p.Befunde({5, 5, 200, 292}),
-              (std::vector<std::string>{"page 1: the picture pfeil.png (10.0,10.0)-(17.1,17.1) covers the form's line "
+              (std::vector<std::string>{"page 1: the form's \"Einsparung [%]\" crossed by the form's line "
+                                        "(150.0,50.0)-(150.0,70.0)",
+                                        "page 1: the picture pfeil.png (10.0,10.0)-(17.1,17.1) covers the form's line "
                                         "(0.0,17.1)-(100.0,17.1) with its ground"}));
     EXPECT_EQ(certprint::PfeilbildLaden(p, "fehlt.png"), 0);
 }

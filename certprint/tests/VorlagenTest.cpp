@@ -243,12 +243,13 @@ TEST(Layouttext, IndicesAndWhatStaysText)
 TEST(Layouttext, TheTemplatesSymbolsWithTheirIndices)
 {
     const std::map<std::string, std::multiset<std::string>> erwartet{
-        {"template_20_ohneQS.t4d", {"(A_N", "(A_N", "(A_N", "H'_T", "H'_T"}},
+        {"template_20_ohneQS.t4d", {"(A_N", "(A_N", "(A_N", "(A_N", "(A_N", "H'_T", "H'_T", "CO_2"}},
         {"template_20_mitQS.t4d",
-         {"(A_N", "(A_N", "(A_N", "H'_T", "H'_T", "A_N", "V_i", "V_e", "A/V_e", "Q_P", "Q_P", "Q_P", "H'_T", "H'_T",
-          "H'_T", "Q_E", "Q_h", "e_P", "f_P", "f_P"}},
-        {"template_NWG.t4d", {"H'_T"}}};
-    const std::set<std::string> klartext{"A_N", "AN", "(AN)", "H'T", "HT'", "HT", "QP", "QE", "Qh", "eP", "fP", "Ve", "Vi", "A/Ve"};
+         {"(A_N", "(A_N", "(A_N", "(A_N", "(A_N", "H'_T", "H'_T", "CO_2", "CO_2", "A_N", "V_i", "V_e", "A/V_e", "Q_P", "Q_P", "Q_P", "H'_T", "H'_T",
+          "H'_T", "Q_E", "Q_h", "e_P", "f_P", "f_P", "e_g", "e_g"}},
+        {"template_NWG.t4d", {"H'_T", "CO_2"}}};
+    const std::set<std::string> klartext{"A_N", "AN", "(AN)", "H'T", "HT'", "HT", "QP", "QE", "Qh", "eP", "fP", "Ve", "Vi", "A/Ve",
+                                         "CO2", "CO2-Emissionen", "eg"};
     for (const auto& [vorlage, symbole] : erwartet) {
         std::multiset<std::string> gefunden;
         for (const auto& seite : certprint_test::Seitenwoerter(Vorlagen() + vorlage))

@@ -320,15 +320,20 @@ void TForm1WG::GueteSiegelZeichnen(TPdfKit& pdf)
 }
 
 void TForm1WG::QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
-                                    const std::string& var1, const std::string& var2, const std::string& muster)
+                                    const std::string& var1, const std::string& var2, const std::string& muster,
+                                    double rechts)
 {
     TVexaCommons& v = VexaCommons();
     double x, y;
     if (!v.PDFGetCoor(feld, x, y)) return;
     const auto text = [&](const std::string& t) { return muster.empty() ? t : v.FormatFloatText_KeepEmpty(muster, t); };
-    pdf.DrawText(x, y, text(ist).c_str());
-    pdf.DrawText(x + d1, y, text(var1).c_str());
-    pdf.DrawText(x + d2, y, text(var2).c_str());
+    // Figures end on their column's right edge, so that the places of a column stand one
+    // under the other; texts start at the column.
+    if (rechts > 0) pdf.SetTextAlign(2);
+    pdf.DrawText(x + rechts, y, text(ist).c_str());
+    pdf.DrawText(x + d1 + rechts, y, text(var1).c_str());
+    pdf.DrawText(x + d2 + rechts, y, text(var2).c_str());
+    if (rechts > 0) pdf.SetTextAlign(0);
 }
 
 // --- the pages
@@ -481,12 +486,14 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     pdf.SetTextSize(8);
     pdf.SetTextAlign(0);
     const double a1 = 11.72, a2 = 23.44, b1 = 42.79, b2 = 83.58;
+    // The figures' right edge in their column of 11.72 mm, under the heads set there.
+    constexpr double Kennzahlspalte = 9.5;
     const auto edits = [&](const std::string& basis, const std::string& muster) {
         const auto t = [this](const std::string& n) {
             TEdit* e = Edit(n);
             return e ? e->GetCaption() : std::string();
         };
-        QSWertzeileSchreiben(pdf, basis, a2, a1, t(basis + "_Ist"), t(basis + "_1"), t(basis + "_2"), muster);
+        QSWertzeileSchreiben(pdf, basis, a2, a1, t(basis + "_Ist"), t(basis + "_1"), t(basis + "_2"), muster, Kennzahlspalte);
     };
     for (const char* b : {"tbA", "tbAN", "tbWohnflaeche", "tbVi", "tbVe"}) edits(b, "###,##0");
     edits("tbAzuVe", "###,##0.00");
@@ -503,9 +510,9 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     for (int r = 1; r <= 4; ++r) {
         const std::string k = HuelleZeilen[r - 1];
         QSWertzeileSchreiben(pdf, "Huelle_Flaeche_" + k, a2, a1, h0->GetCell(1, r), h1->GetCell(2, r),
-                             h2->GetCell(2, r), "###,##0");
+                             h2->GetCell(2, r), "###,##0", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Huelle_UWert_" + k, a2, a1, h0->GetCell(2, r), h1->GetCell(5, r), h2->GetCell(5, r),
-                             "###,##0.00");
+                             "###,##0.00", Kennzahlspalte);
     }
     TStringGrid* p0 = GridQSAufnahmeAnlage;
     TStringGrid* p1 = GridQSMod1Anlage;
@@ -524,28 +531,28 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     const auto t = [this](const std::string& n) { return Edit(n)->GetCaption(); };
     for (int r = 1; r <= 2; ++r) {
         const std::string k = AnlageZeilen[r - 1];
-        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
+        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r),
-                             p2->GetCell(5, r), "");
+                             p2->GetCell(5, r), "", Kennzahlspalte);
         const std::string solar = r == 1 ? "tbSolarH" : "tbSolarWW";
         QSWertzeileSchreiben(pdf, r == 1 ? "Anlage_Solar_Heizung" : "Anlage_Solar_Warmwasser", a2, a1,
-                             t(solar + "_Ist"), t(solar + "_1"), t(solar + "_2"), "##0");
+                             t(solar + "_Ist"), t(solar + "_1"), t(solar + "_2"), "##0", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_fP_" + k, a2, a1, p0->GetCell(6, r), p1->GetCell(4, r), p2->GetCell(4, r),
-                             "##0.00");
+                             "##0.00", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_eg_" + k, a2, a1, p0->GetCell(7, r), p1->GetCell(7, r), p2->GetCell(7, r),
-                             "##0.00");
+                             "##0.00", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_Deckung_" + k, a2, a1, p0->GetCell(8, r), p1->GetCell(8, r),
-                             p2->GetCell(8, r), "##0");
+                             p2->GetCell(8, r), "##0", Kennzahlspalte);
         const std::string d = r == 1 ? "tbQhd" : "tbQtwd", sp = r == 1 ? "tbQhs" : "tbQtws";
-        QSWertzeileSchreiben(pdf, "Anlage_Verteilung_" + k, a2, a1, t(d + "_Ist"), t(d + "_1"), t(d + "_2"), "##0.0");
+        QSWertzeileSchreiben(pdf, "Anlage_Verteilung_" + k, a2, a1, t(d + "_Ist"), t(d + "_1"), t(d + "_2"), "##0.0", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_Speicherung_" + k, a2, a1, t(sp + "_Ist"), t(sp + "_1"), t(sp + "_2"),
-                             "##0.0");
+                             "##0.0", Kennzahlspalte);
     }
     for (int r = 3; r <= 4; ++r) {
         const std::string k = AnlageZeilen[r - 1];
-        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
+        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "", Kennzahlspalte);
         QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r),
-                             p2->GetCell(5, r), "");
+                             p2->GetCell(5, r), "", Kennzahlspalte);
     }
 }
 

@@ -296,8 +296,10 @@ public:
     void PDFWertSkalaZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& grau,
                               const std::string& schwarz, double ist, const double* wert, const std::string& variante,
                               bool nachUnten);
+    // `rechts` > 0: the three values right-aligned that far right of their columns' points.
     void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
-                              const std::string& var1, const std::string& var2, const std::string& muster);
+                              const std::string& var1, const std::string& var2, const std::string& muster,
+                              double rechts = 0);
     void QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const std::string& kurz,
                                   const std::string& adresse, const std::string& variante,
                                   const std::string& endenergie, const std::string& primaerenergie, int seite,

@@ -50,17 +50,17 @@
   <text x="100" y="1240" x2="700" y2="1285" groesse="8" fett="1">Primärenergiebedarf</text>
   <text x="100" y="1290" x2="500" y2="1335" groesse="8">Gebäude Ist-Wert</text>
   <feld x="500" y="1290" x2="700" y2="1335" quelle="Energieausweis" name="qPIst" groesse="9" ausrichtung="rechts"></feld>
-  <text x="710" y="1290" x2="950" y2="1335" groesse="7">kWh/(m²a)</text>
+  <feld x="710" y="1290" x2="950" y2="1335" quelle="Energieausweis" name="qPIstEinheit" groesse="7"></feld>
   <text x="100" y="1340" x2="500" y2="1385" groesse="8">EnEV-Anforderungswert</text>
   <feld x="500" y="1340" x2="700" y2="1385" quelle="Energieausweis" name="qPAnforderung" groesse="9" ausrichtung="rechts"></feld>
-  <text x="710" y="1340" x2="950" y2="1385" groesse="7">kWh/(m²a)</text>
+  <feld x="710" y="1340" x2="950" y2="1385" quelle="Energieausweis" name="qPAnforderungEinheit" groesse="7"></feld>
   <text x="1000" y="1240" x2="1900" y2="1285" groesse="8" fett="1">Energetische Qualität der Gebäudehülle</text>
   <text x="1000" y="1290" x2="1450" y2="1335" groesse="8">Gebäude Ist-Wert H_T'</text>
   <feld x="1450" y="1290" x2="1650" y2="1335" quelle="Energieausweis" name="HTIst" groesse="9" ausrichtung="rechts"></feld>
-  <text x="1660" y="1290" x2="1900" y2="1335" groesse="7">W/(m²K)</text>
+  <feld x="1660" y="1290" x2="1900" y2="1335" quelle="Energieausweis" name="HTIstEinheit" groesse="7"></feld>
   <text x="1000" y="1340" x2="1450" y2="1385" groesse="8">EnEV-Anforderungswert H_T'</text>
   <feld x="1450" y="1340" x2="1650" y2="1385" quelle="Energieausweis" name="HTAnforderung" groesse="9" ausrichtung="rechts"></feld>
-  <text x="1660" y="1340" x2="1900" y2="1385" groesse="7">W/(m²K)</text>
+  <feld x="1660" y="1340" x2="1900" y2="1385" quelle="Energieausweis" name="HTAnforderungEinheit" groesse="7"></feld>
   <text x="100" y="1450" x2="1900" y2="1495" groesse="9" fett="1">Endenergiebedarf</text>
   <rahmen x="100" y="1505" x2="700" y2="1595" stift="2" fuellung="#e8eef4"/>
   <text x="110" y="1515" x2="690" y2="1595" groesse="7" fett="1" ausrichtung="mitte">Energieträger</text>

@@ -25,10 +25,10 @@
   <text x="100" y="1240" x2="1000" y2="1285" groesse="8" fett="1">Energetische Qualität der Gebäudehülle</text>
   <text x="100" y="1290" x2="550" y2="1335" groesse="8">Gebäude Ist-Wert H_T'</text>
   <feld x="550" y="1290" x2="750" y2="1335" quelle="Energieausweis" name="HTIst" groesse="9" ausrichtung="rechts"></feld>
-  <text x="760" y="1290" x2="1000" y2="1335" groesse="7">W/(m²K)</text>
+  <feld x="760" y="1290" x2="1000" y2="1335" quelle="Energieausweis" name="HTIstEinheit" groesse="7"></feld>
   <text x="100" y="1340" x2="550" y2="1385" groesse="8">EnEV-Anforderungswert H_T'</text>
   <feld x="550" y="1340" x2="750" y2="1385" quelle="Energieausweis" name="HTAnforderung" groesse="9" ausrichtung="rechts"></feld>
-  <text x="760" y="1340" x2="1000" y2="1385" groesse="7">W/(m²K)</text>
+  <feld x="760" y="1340" x2="1000" y2="1385" quelle="Energieausweis" name="HTAnforderungEinheit" groesse="7"></feld>
   <text x="100" y="1450" x2="1900" y2="1495" groesse="9" fett="1">Sonstige Angaben</text>
   <text x="100" y="1510" x2="900" y2="1555" groesse="8" fett="1">Einsetzbarkeit alternativer Energieversorgungssysteme</text>
   <rahmen x="120" y="1565" x2="160" y2="1605" stift="2"/>

@@ -180,10 +180,11 @@ def seite2(nw):
         s.text(100, y + 60, 700, y + 105, "Primärenergiebedarf", groesse=8, fett=1)
         s.text(100, y + 110, 500, y + 155, "Gebäude Ist-Wert", groesse=8)
         s.feld("qPIst", 500, y + 110, 700, y + 155, ausrichtung="rechts")
-        s.text(710, y + 110, 950, y + 155, "kWh/(m²a)", groesse=7)
+        s.feld("qPIstEinheit", 710, y + 110, 950, y + 155, groesse=7)
         s.text(100, y + 160, 500, y + 205, "EnEV-Anforderungswert", groesse=8)
         s.feld("qPAnforderung", 500, y + 160, 700, y + 205, ausrichtung="rechts")
-        s.text(710, y + 160, 950, y + 205, "kWh/(m²a)", groesse=7)
+        # The unit only beside a value: "keine Anf." takes none.
+        s.feld("qPAnforderungEinheit", 710, y + 160, 950, y + 205, groesse=7)
         x = 1000
     else:
         s.text(100, 540, 1900, 590, "Primärenergiebedarf", groesse=11, fett=1)
@@ -195,10 +196,10 @@ def seite2(nw):
     s.text(x, y + 60, x + 900, y + 105, "Energetische Qualität der Gebäudehülle", groesse=8, fett=1)
     s.text(x, y + 110, x + 450, y + 155, "Gebäude Ist-Wert H_T'", groesse=8)
     s.feld("HTIst", x + 450, y + 110, x + 650, y + 155, ausrichtung="rechts")
-    s.text(x + 660, y + 110, x + 900, y + 155, "W/(m²K)", groesse=7)
+    s.feld("HTIstEinheit", x + 660, y + 110, x + 900, y + 155, groesse=7)
     s.text(x, y + 160, x + 450, y + 205, "EnEV-Anforderungswert H_T'", groesse=8)
     s.feld("HTAnforderung", x + 450, y + 160, x + 650, y + 205, ausrichtung="rechts")
-    s.text(x + 660, y + 160, x + 900, y + 205, "W/(m²K)", groesse=7)
+    s.feld("HTAnforderungEinheit", x + 660, y + 160, x + 900, y + 205, groesse=7)
     y = 1450
     if not nw:
         s.text(100, y, 1900, y + 45, "Endenergiebedarf", groesse=9, fett=1)

@@ -109,6 +109,8 @@ TEST(Fueller, PageTwoFiguresAndTheirGaps)
     EXPECT_EQ(Wert(p, "CO2"), "55,0"); // the pages' number text: the decimal comma
     EXPECT_EQ(Wert(p, "qPIst"), "250,00");
     EXPECT_EQ(Wert(p, "qPAnforderung"), "140,50");
+    // Each value with its unit; "keine Anf." (below) with none.
+    EXPECT_EQ(Wert(p, "qPAnforderungEinheit") + " " + Wert(p, "HTAnforderungEinheit"), "kWh/(m\xb2" "a) W/(m\xb2K)");
     EXPECT_EQ(Wert(p, "Bedarf11") + "|" + Wert(p, "Bedarf15"), "Erdgas|205,6");
     EXPECT_EQ(Wert(p, "Bedarf21"), "<nicht gesetzt>");
     EXPECT_EQ(Wert(p, "EmissionHinweis"), "<nicht gesetzt>");
@@ -124,6 +126,8 @@ TEST(Fueller, PageTwoFiguresAndTheirGaps)
     TFeldprotokoll q;
     Seite2Fuellen(q, *d);
     EXPECT_EQ(Wert(q, "CO2") + Wert(q, "qPIst") + Wert(q, "qPAnforderung"), "----keine Anf.");
+    EXPECT_EQ(Wert(q, "qPAnforderungEinheit"), "");
+    EXPECT_EQ(Wert(q, "qPIstEinheit"), "kWh/(m\xb2" "a)"); // beside its "--"
     EXPECT_EQ(Wert(q, "EmissionHinweis"), "<nicht gesetzt>"); // no demand at all: nothing is missing
     d->RGEnergieausweis = 2;
     TFeldprotokoll r;
