@@ -121,6 +121,15 @@ std::string AnlagenmaengelText(const TProjekt& v)
     return text + ".";
 }
 
+std::string AnlagenHeizwaermebedarfText(const TProjekt& v)
+{
+    const int b = std::clamp(v.GueltigerVerfahrensindex(), 0, 1);
+    if (std::isfinite(v.Q_hAnlage[b])) return {};
+    std::string text = "Der Heizw\xe4rmebedarf, mit dem die Anlage bewertet wird, ist nicht berechnet";
+    if (v.BilanzZusatz.KlimadatenFehlen && b == 0) text += ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren";
+    return text + ".";
+}
+
 std::string TabellenbereichText(const TProjekt& v)
 {
     std::string text;

@@ -109,6 +109,9 @@ struct TAnforderungsErgebnis {
 // no area serves, shares that do not add up, a carrier that does not fit its generator), as
 // one sentence for the plant pages; "" when nothing did.
 [[nodiscard]] std::string AnlagenmaengelText(const TProjekt& variante);
+// Why the heating demand the plant is rated with (`Q_hAnlage` of the balance in force) is not
+// computed, in one sentence; empty when it is.
+[[nodiscard]] std::string AnlagenHeizwaermebedarfText(const TProjekt& variante);
 
 // Why the plant expenditure e_P of balance b (0 monthly, 1 heating period) is not computed:
 // the lines the proof's "Für den Nachweis fehlt:" gives (the factor with its procedure, the

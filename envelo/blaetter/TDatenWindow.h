@@ -516,7 +516,7 @@ public:
     // (only the first area of a kind that is not divided).
     void AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen);
     void AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen);
-    void AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichnen); // the tables e_P lacked, when it did
+    void AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichnen); // why Q_h or e_P is not computed, when it is not
     void AnlagenUebersichtZeichnen(TDC& dc, int zeichnen);
     void AnlagenUebersichtTabelleZeichnen(TDC& dc);
     void TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen);

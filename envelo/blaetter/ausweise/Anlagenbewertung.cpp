@@ -20,11 +20,13 @@ using namespace anlagen;
 void TDatenWindow::AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen)
 {
     SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenbewertungTitelZeichnen);
-    // An expenditure factor not computed for want of its tables (which, and how to add them) or
-    // because the areas do not rate the building (what they lack).
+    // A heating demand not computed (why), an expenditure factor not computed for want of its
+    // tables (which, and how to add them) or because the areas do not rate the building (what
+    // they lack).
     if (const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-        v && !std::isfinite(v->e_P[v->GueltigerVerfahrensindex()]) &&
-        (!FehlendeTabellenText(*v).empty() || !AnlagenmaengelText(*v).empty()))
+        v && (!AnlagenHeizwaermebedarfText(*v).empty() ||
+              (!std::isfinite(v->e_P[v->GueltigerVerfahrensindex()]) &&
+               (!FehlendeTabellenText(*v).empty() || !AnlagenmaengelText(*v).empty()))))
         SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen);
     FreitextblockAusgeben(dc, zeichnen, -1, -1);
     SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SystembeschreibungZeichnen);

@@ -61,7 +61,7 @@ void TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichne
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     std::string text;
     if (v)
-        for (const std::string& t : {AnlagenmaengelText(*v), FehlendeTabellenText(*v)})
+        for (const std::string& t : {AnlagenHeizwaermebedarfText(*v), AnlagenmaengelText(*v), FehlendeTabellenText(*v)})
             if (!t.empty()) text += (text.empty() ? "\n" : "\n\n") + t;
     TiteltextSetzen(v ? text + "\n" : std::string());
     TextblockZeichnen(dc, Titeltext.data(), zeichnen);

@@ -1096,6 +1096,32 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForAreasThatDoNotRateTheBuilding
     V->BilanzZusatz.Anlagenmaengel.clear();
 }
 
+// A heating demand the plant is rated with that the balance did not compute (a monthly balance
+// whose climate data lack values) prints "--" in the overview: the sheet says why under its
+// title, and says nothing once the demand is computed.
+TEST_F(TAnlagenbewertungTest, AHeatingDemandNotComputedIsSaidUnderTheTitle)
+{
+    const auto text = [&] {
+        TRecordingDC lauf;
+        Seitenlauf(lauf, 0);
+        std::string alles;
+        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        return alles;
+    };
+    const std::string satz = "Der Heizw\xe4rmebedarf, mit dem die Anlage bewertet wird, ist nicht berechnet";
+    const std::string grund = satz + ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren.";
+    // The monthly balance in force.
+    V->Tabellenverfahren = 0;
+    V->Verfahrensindex = 0;
+    V->Q_hAnlage[0] = std::nan("");
+    V->BilanzZusatz.KlimadatenFehlen = true;
+    EXPECT_NE(text().find(grund), std::string::npos) << text();
+    V->BilanzZusatz.KlimadatenFehlen = false;
+    EXPECT_NE(text().find(satz + "."), std::string::npos);
+    V->Q_hAnlage[0] = 8103.1;
+    EXPECT_EQ(text().find(satz), std::string::npos);
+}
+
 TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
 {
     V->Anlagenverfahren = 1;
