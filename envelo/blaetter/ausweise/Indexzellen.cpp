@@ -29,18 +29,9 @@ TFont IndexSchrift(int hoehe)
     return TFont(Schriftart, hoehe, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0, DEFAULT_CHARSET);
 }
 
-// The pieces in pairs, symbol first.
-void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, int a, int b, int zeile, int spanne,
-                int ausrichtung, int fuellen)
+// The run of the pieces (in pairs, symbol first) in z.
+void Indexlauf(TDC& dc, std::span<const char* const> teile, const TRect& z, int ausrichtung)
 {
-    if (a < 0 || a >= TDatenWindow::MaxSpalten || b < 0 || b > TDatenWindow::MaxSpalten || zeile < 0 ||
-        zeile >= TDatenWindow::MaxZeilen || zeile + spanne < 0 || zeile + spanne > TDatenWindow::MaxZeilen)
-        return;
-    TRect& z = w.ZelleAn(zeile, a);
-    z = TRect(w.SpalteX[a], w.ZeileY[zeile], w.SpalteX[b], w.ZeileY[zeile + spanne]);
-    if (!w.AktBlockGezeigt()) return;
-    if (fuellen == 1) dc.FillRect(z, TBrush(w.Zellenfarbe));
-
     const auto text = [](const char* t) { return t ? t : ""; };
     const TFont symbol = IndexSchrift(Symbolhoehe);
     const TFont index = IndexSchrift(Indexhoehe);
@@ -120,15 +111,19 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
             hinten = stuecke[i].find_first_not_of(' ') == std::string::npos ? 0 : blanks(i, true);
             break;
         }
-    // The run keeps the margins of the single-line cells in the symbols' font from the rule it is
+    // The run keeps the margins of the single-line cells in the cell's font from the rule it is
     // aligned to, its blanks counting towards them, as far as its other end stays in the cell;
     // centred, it stands in the cell's middle.
     dc.SelectObject(symbol);
     const int rand = einpassen::Ausrichtungsrand(dc, ausrichtung == 1 ? DT_RIGHT : DT_LEFT); // [page units]
-    int x = z.left + std::clamp(rand - vorn, 0, std::max(0, z.Width() - (breite - hinten)));
+    const bool passt = rand + (breite - vorn - hinten) + einpassen::Innenrand(dc) <= z.Width();
+    // A run wider than its cell even so runs on into the next one, as it always did, and keeps
+    // its margin from the rule it is aligned to.
+    const int weit = passt ? 0 : breite;
+    int x = z.left + std::clamp(rand - vorn, 0, std::max(0, z.Width() + weit - (breite - hinten)));
     if (ausrichtung == 1) {
         const int rechts = z.right - breite;
-        x = rechts - std::clamp(rand - hinten, 0, std::max(0, rechts + vorn - z.left));
+        x = rechts - std::clamp(rand - hinten, 0, std::max(0, rechts + weit + vorn - z.left));
     } else if (ausrichtung == 2)
         x = z.left + (z.Width() - breite) / 2;
     for (size_t i = 0; i + 1 < stuecke.size(); i += 2) {
@@ -142,6 +137,19 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     // The sheets write the cells that follow in this font; a restore of the device context
     // still leads back to the font before its first selection.
     dc.SelectObject(symbol);
+}
+
+void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, int a, int b, int zeile, int spanne,
+                int ausrichtung, int fuellen)
+{
+    if (a < 0 || a >= TDatenWindow::MaxSpalten || b < 0 || b > TDatenWindow::MaxSpalten || zeile < 0 ||
+        zeile >= TDatenWindow::MaxZeilen || zeile + spanne < 0 || zeile + spanne > TDatenWindow::MaxZeilen)
+        return;
+    TRect& z = w.ZelleAn(zeile, a);
+    z = TRect(w.SpalteX[a], w.ZeileY[zeile], w.SpalteX[b], w.ZeileY[zeile + spanne]);
+    if (!w.AktBlockGezeigt()) return;
+    if (fuellen == 1) dc.FillRect(z, TBrush(w.Zellenfarbe));
+    Indexlauf(dc, teile, z, ausrichtung);
 }
 
 } // namespace

@@ -309,6 +309,11 @@ TEST_F(TAnlagenbewertungTest, IndexCellsAlignTheWholeRunRightOrCentred)
         W->IndexZelleSchreiben(dc, " Q", "tw ", 1, 3, 0, 1, f.ausrichtung, 0);
         EXPECT_EQ(Art(dc, TKind::Text)[0].Prim.Text.Reference.x, f.x) << f.ausrichtung;
     }
+    // A run wider than its cell runs on into the next one and keeps its margin from the left rule.
+    TRecordingDC dc;
+    Gitter();
+    W->IndexZelleSchreiben(dc, " Q", "TW,HE,E,WE1,WE2,WE3,E,P,i ", 1, 2, 0, 1, 0, 0);
+    EXPECT_EQ(Art(dc, TKind::Text)[0].Prim.Text.Reference.x, 150 + links);
 }
 
 // --- title and overview ---
