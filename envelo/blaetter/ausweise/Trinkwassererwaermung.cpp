@@ -27,9 +27,10 @@ namespace {
 
 // Width shares of columns 0 to 18 [column units]; they add up to 1, as the heating sheet's,
 // so that the given values' column ends inside the page. The given values' symbols (column
-// 12) hold "q" with the index "h,TW,d", their rules (13 to 15) the bold head "Rechenvorschrift".
-constexpr std::array<double, 19> Trinkwasseranteile = {0.09,  0.01, 0.07, 0.07, 0.07, 0.07, 0.01, 0.07, 0.07, 0.07,
-                                                       0.07,  0.01, 0.06, 0.055, 0.04, 0.04, 0.05, 0.01, 0.065};
+// 12) hold "q" with the index "h,TW,d" and the cells' margins, their rules (13 to 15) the bold
+// head "Rechenvorschrift".
+constexpr std::array<double, 19> Trinkwasseranteile = {0.09,  0.01, 0.069, 0.069, 0.069, 0.069, 0.01, 0.07, 0.07, 0.07,
+                                                       0.07,  0.01, 0.064, 0.055, 0.04, 0.04, 0.05, 0.01, 0.065};
 
 // A generator whose share is no more than this burns no carrier worth naming.
 constexpr double Mindestanteil = 0.00001; // [-]
