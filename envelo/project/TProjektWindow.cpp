@@ -86,6 +86,8 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TW
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     const int breite = bildschirm ? bildschirm->geometry().width() : 1920;
     Maximiert = breite < (klein ? 1000 : 1100);
+    // Shown maximized at once: the frame is not laid out at its normal size first.
+    if (Maximiert) Attr.Style |= WS_MAXIMIZE;
 }
 
 void TProjektWindow::SetupWindow()

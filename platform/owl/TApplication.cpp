@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QMdiSubWindow>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -149,6 +150,12 @@ public:
         if ((bild == SP_ToolBarHorizontalExtensionButton || bild == SP_ToolBarVerticalExtensionButton) &&
             (!option || schlicht) && baseStyle())
             return QIcon(new TSpaeteStilIkone(baseStyle(), bild, option));
+        // An MDI child's frame menu (restore, minimise, maximise, close) is made with the child
+        // and seldom opened.
+        if ((bild == SP_TitleBarNormalButton || bild == SP_TitleBarMinButton || bild == SP_TitleBarMaxButton ||
+             bild == SP_TitleBarCloseButton) &&
+            !option && qobject_cast<const QMdiSubWindow*>(widget) && baseStyle())
+            return QIcon(new TSpaeteStilIkone(baseStyle(), bild));
         return QProxyStyle::standardIcon(bild, option, widget);
     }
 

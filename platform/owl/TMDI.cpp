@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QKeySequence>
 #include <QMdiSubWindow>
@@ -113,6 +114,29 @@ void TMDIClient::CmCascadeChildren()
 }
 
 namespace {
+// Gives a frame its window's title (the one its TWindow holds then) once the main window
+// is shown, and goes; it goes with the frame as well.
+class TTitelBeimZeigen : public QObject {
+public:
+    TTitelBeimZeigen(QWidget* oben, QWidget* sub, const TWindow& fenster) : QObject(sub), Sub(sub), Fenster(fenster)
+    {
+        oben->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == Sub->window()) {
+            o->removeEventFilter(this);
+            if (const std::string titel = Fenster.GetCaption(); !titel.empty()) Sub->setWindowTitle(FromCp1252(titel));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* Sub;
+    const TWindow& Fenster; // the frame's window, which outlives its widget
+};
+
 // Side by side (columns) or one above the other (rows), as the original arrangement commands do.
 void Kacheln(QMdiArea* area, bool nebeneinander)
 {
@@ -192,13 +216,16 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget)
     sub->setWidget(flaeche);
     Attach(sub, flaeche);
     if (area) {
-        // The frame shortens its title to its title bar once for each of its edges at every
-        // change of its parent and flags, as the area takes it in: taken in untitled, that
-        // measuring of a long title (a project's path) is left out.
-        const QString titel = sub->windowTitle();
-        if (!titel.isEmpty()) sub->setWindowTitle(QString());
+        // The frame shortens its title to its title bar whenever it measures itself (each of
+        // its edges at every change of its parent and flags as the area takes it in, each
+        // size asked while its client is laid out); a frame shown maximized in a main window
+        // with a menu bar draws no title bar at all. So the frame goes untitled until it is
+        // shown (SetupWindow), and a long title (a project's path) is measured once or never.
+        if (!sub->windowTitle().isEmpty()) {
+            sub->setWindowTitle(QString());
+            TitelFolgt = true;
+        }
         area->addSubWindow(sub);
-        if (!titel.isEmpty()) sub->setWindowTitle(titel);
     }
     if (Attr.W <= 0 || Attr.H <= 0) sub->resize(400, 300);
     // Ctrl+F4 closes the child on every desktop, as in the class library; the frame's menu
@@ -222,6 +249,15 @@ void TMDIChild::SetupWindow()
         if (Attr.Style & WS_MAXIMIZE) GetWidget()->showMaximized();
         else GetWidget()->show();
         area->setActiveSubWindow(static_cast<QMdiSubWindow*>(GetWidget()));
+    }
+    if (TitelFolgt && GetWidget()) {
+        TitelFolgt = false;
+        QWidget* sub = GetWidget();
+        // In a main window not shown yet its menu bar counts as hidden, so a maximized frame
+        // still measures a title bar at each layout of its client: the title comes when the
+        // main window is shown (GetCaption has it all along).
+        if (QWidget* oben = sub->window(); oben != sub && !oben->isVisible()) new TTitelBeimZeigen(oben, sub, *this);
+        else if (!Title.empty()) sub->setWindowTitle(FromCp1252(Title));
     }
 }
 

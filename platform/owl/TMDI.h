@@ -55,6 +55,9 @@ protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
     void SetupWindow() override;
     void PlaceClient(QWidget* clientWidget) override;
+
+private:
+    bool TitelFolgt = false; // the frame was taken into the area untitled; SetupWindow gives it its title
 };
 
 class TDecoratedMDIFrame : public TDecoratedFrame {

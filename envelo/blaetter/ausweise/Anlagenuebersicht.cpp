@@ -131,10 +131,10 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 3, 8, 1, Links, " I. " + T(IDS_AB_EINGABEN));
     dc.SelectObject(normal);
     gleich(" A", "N ", 2, 3, 9, 1);
-    Z(3, 4, 9, 1, Mitte, Zahl("%3.2lf", a_N >= 0.0 ? a_N : std::numeric_limits<double>::quiet_NaN()));
+    Z(3, 4, 9, 1, Rechts, Zahl("%3.2lf", a_N >= 0.0 ? a_N : std::numeric_limits<double>::quiet_NaN()));
     Z(4, 5, 9, 1, Links, " m\xB2 ");
     gleich(" t", "HP ", 6, 13, 9, 1);
-    Z(7, 8, 9, 1, Mitte, Zahl("%1.0lf", v->t_HPAnlage));
+    Z(7, 8, 9, 1, Rechts, Zahl("%1.0lf", v->t_HPAnlage));
     Z(8, 9, 9, 1, Links, " " + T(IDS_AB_TAGE));
     dc.SelectObject(fett);
     Z(3, 5, 11, 1, Mitte, " TRINKWASSER- ");
@@ -156,17 +156,17 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     };
     bedarf(14, IDS_AB_ABSOLUTER_BEDARF);
     gleich(" Q", "tw ", 2, 3, 14, 2);
-    Z(3, 4, 14, 2, Mitte, Zahl("%1.0lf", Q_tw));
+    Z(3, 4, 14, 2, Rechts, Zahl("%1.0lf", Q_tw));
     Z(4, 5, 14, 2, Links, kwh);
     gleich(" Q", "h ", 6, 7, 14, 2);
-    Z(7, 8, 14, 2, Mitte, Zahl("%1.0lf", v->Q_hAnlage[k]));
+    Z(7, 8, 14, 2, Rechts, Zahl("%1.0lf", v->Q_hAnlage[k]));
     Z(8, 9, 14, 2, Links, kwh);
     bedarf(16, IDS_AB_BEZOGENER_BEDARF);
     gleich(" q", "tw ", 2, 3, 16, 2);
-    Z(3, 4, 16, 2, Mitte, Zahl("%2.1lf", v->q_tw));
+    Z(3, 4, 16, 2, Rechts, Zahl("%2.1lf", v->q_tw));
     Z(4, 5, 16, 2, Links, kwhm2);
     gleich(" q", "h ", 6, 7, 16, 2);
-    Z(7, 8, 16, 2, Mitte, Zahl("%3.2lf", v->q_h_Bezug));
+    Z(7, 8, 16, 2, Rechts, Zahl("%3.2lf", v->q_h_Bezug));
     Z(8, 9, 16, 2, Links, kwhm2);
 
     // II. The plant per service, from the first area of each kind.
@@ -230,13 +230,13 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
                                        DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
     gleich(" q", "h,TW ", 2, 3, 42, 2);
-    Z(3, 4, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
+    Z(3, 4, 42, 2, Rechts, Zahl("%2.1lf", v->q_h_TW_Summe));
     Z(4, 5, 42, 2, Links, kwhm2);
     gleich(" q", "h,H ", 6, 7, 42, 2);
-    Z(7, 8, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
+    Z(7, 8, 42, 2, Rechts, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
     Z(8, 9, 42, 2, Links, kwhm2);
     gleich(" q", "h,L ", 10, 11, 42, 2);
-    Z(11, 12, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
+    Z(11, 12, 42, 2, Rechts, Zahl("%2.1lf", v->q_h_L_Summe[0]));
     Z(12, 13, 42, 2, Links, kwhm2);
 
     Z(2, 4, 45, 1, Links, " ENERGIETR\xC4GER ");
@@ -257,10 +257,10 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
         const std::string nr = std::to_string(i + 1) + ".";
         Z(3, 6, r, 1, Links, code >= 0 ? nr + " " + Traegername(code) : nr);
         IndexZelleSchreiben(dc, "  Q", IndexE[i], 6, 7, r, 1, 0, 0);
-        Z(7, 8, r, 1, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QE[i])));
+        Z(7, 8, r, 1, Rechts, Zahl("%1.0lf", ausBereichen(v->Traeger_QE[i])));
         Z(8, 9, r, 1, Links, kwh);
         IndexZelleSchreiben(dc, "  Q", IndexP[i], 10, 11, r, 1, 0, 0);
-        Z(11, 12, r, 1, Mitte, Zahl("%1.0lf", ausBereichen(v->Traeger_QP[i])));
+        Z(11, 12, r, 1, Rechts, Zahl("%1.0lf", ausBereichen(v->Traeger_QP[i])));
         Z(12, 13, r, 1, Links, kwh);
     }
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
@@ -279,10 +279,10 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(2, 4, 50, 2, Links, "  Hilfsenergie (HE) ");
     Z(4, 5, 50, 2, Links, " Strom ");
     IndexZelleSchreiben(dc, "  Q", "HE,E ", 6, 7, 50, 2, 0, 0);
-    Z(7, 8, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QHE_TabV - v->Q_E_Kuehlung)));
+    Z(7, 8, 50, 2, Rechts, Zahl("%1.0lf", ausBereichen(v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 50, 2, Links, kwh);
     IndexZelleSchreiben(dc, "  Q", "HE,P ", 10, 11, 50, 2, 0, 0);
-    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QP_Hilfsenergie)));
+    Z(11, 12, 50, 2, Rechts, Zahl("%1.0lf", ausBereichen(v->QP_Hilfsenergie)));
     Z(12, 13, 50, 2, Links, kwh);
 
     // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
@@ -304,24 +304,24 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 3, 53, 2, Links, "    Jahres-Endenergiebedarf ");
     IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q", "WE,E ", "+ Q", "HE,E", "", "", 3, 4, 53, 2, 0, 0);
     gleich(" Q", "E ", 6, 7, 53, 2);
-    Z(7, 8, 53, 2, Mitte, Zahl("%1.0lf", ausBereichen(v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung)));
+    Z(7, 8, 53, 2, Rechts, Zahl("%1.0lf", ausBereichen(v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung)));
     Z(8, 9, 53, 2, Links, kwh);
     Z(0, 3, 55, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
     IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q", "WE,P ", "+ Q", "HE,P", "", "", 3, 4, 55, 2, 0, 0);
     gleich(" Q", "P ", 10, 11, 55, 2);
-    Z(11, 12, 55, 2, Mitte, Zahl("%1.0lf", bereiche ? v->QP_TabV : v->Q_P[k]));
+    Z(11, 12, 55, 2, Rechts, Zahl("%1.0lf", bereiche ? v->QP_TabV : v->Q_P[k]));
     Z(12, 13, 55, 2, Links, kwh);
     Z(0, 3, 57, 2, Links, "    bezogener Jahres- ");
     Z(0, 3, 58, 2, Links, "    Prim\xE4renergiebedarf ");
     IndexZelleSchreiben4(dc, " q", "P ", " = Q", "P", " / A", "N", "", "", 3, 4, 58, 2, 0, 0);
     gleich(" q", "P ", 10, 11, 58, 2);
-    Z(11, 12, 58, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
+    Z(11, 12, 58, 2, Rechts, Zahl("%2.1lf", v->qP_TabV));
     Z(12, 13, 58, 2, Links, kwhm2);
     Z(0, 3, 60, 2, Links, "    Anlagen-Aufwandszahl ");
     IndexZelleSchreiben7(dc, " e", "P ", " = Q", "P", " / (Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 60, 2, 0,
                          0);
     gleich(" e", "P ", 10, 11, 60, 2);
-    Z(11, 12, 60, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
+    Z(11, 12, 60, 2, Rechts, Zahl("%3.2lf", v->eP_TabV[k]));
     Z(12, 13, 60, 2, Links, " [-] ");
 
     // The rules of the page.

@@ -1,8 +1,9 @@
 // The index cells of the calculation sheets: a row of symbols with lowered indices in one
 // table cell, such as " q" with "h " or " Sum q" with "L,WE1,E " (Sum the sum sign). Symbols are
 // written in Arial Narrow 14 (their Greek letters in the Symbol face), indices in Arial Narrow 12, each piece where the one before ended by its
-// measured width, all between the cell's top and bottom rule; the pieces are not clipped to
-// the cell and may run into the next one.
+// measured width, all between the cell's top and bottom rule, the run's first or last visible
+// character as far from its rule as a single-line cell keeps its text; the pieces are not
+// clipped to the cell and may run into the next one.
 
 #include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
@@ -28,18 +29,9 @@ TFont IndexSchrift(int hoehe)
     return TFont(Schriftart, hoehe, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0, DEFAULT_CHARSET);
 }
 
-// The pieces in pairs, symbol first.
-void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, int a, int b, int zeile, int spanne,
-                int ausrichtung, int fuellen)
+// The run of the pieces (in pairs, symbol first) in z.
+void Indexlauf(TDC& dc, std::span<const char* const> teile, const TRect& z, int ausrichtung)
 {
-    if (a < 0 || a >= TDatenWindow::MaxSpalten || b < 0 || b > TDatenWindow::MaxSpalten || zeile < 0 ||
-        zeile >= TDatenWindow::MaxZeilen || zeile + spanne < 0 || zeile + spanne > TDatenWindow::MaxZeilen)
-        return;
-    TRect& z = w.ZelleAn(zeile, a);
-    z = TRect(w.SpalteX[a], w.ZeileY[zeile], w.SpalteX[b], w.ZeileY[zeile + spanne]);
-    if (!w.AktBlockGezeigt()) return;
-    if (fuellen == 1) dc.FillRect(z, TBrush(w.Zellenfarbe));
-
     const auto text = [](const char* t) { return t ? t : ""; };
     const TFont symbol = IndexSchrift(Symbolhoehe);
     const TFont index = IndexSchrift(Indexhoehe);
@@ -97,20 +89,43 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
             t.erase(0, 1);
         stuecke.push_back(std::move(t));
     }
-    // Right and centred place the run's whole width as the single-line cells place a text.
-    int x = z.left;
-    if (ausrichtung == 1 || ausrichtung == 2) {
-        int breite = 0;
-        for (size_t i = 0; i < stuecke.size(); ++i) {
-            if (i % 2 == 0) {
-                breite += symbolbreite(stuecke[i].c_str());
-                continue;
-            }
-            dc.SelectObject(index);
-            breite += dc.GetTextExtent(stuecke[i].c_str()).cx;
+    // The run's whole width, the blanks before its first visible character and after its last one.
+    int breite = 0, vorn = 0, hinten = 0; // [page units]
+    for (size_t i = 0; i < stuecke.size(); ++i) {
+        if (i % 2 == 0) {
+            breite += symbolbreite(stuecke[i].c_str());
+            continue;
         }
-        x = ausrichtung == 1 ? z.right - breite : z.left + (z.Width() - breite) / 2;
+        dc.SelectObject(index);
+        breite += dc.GetTextExtent(stuecke[i].c_str()).cx;
     }
+    const auto blanks = [&](size_t i, bool amEnde) {
+        dc.SelectObject(i % 2 == 0 ? symbol : index);
+        const std::string& t = stuecke[i];
+        const size_t n = amEnde ? t.size() - 1 - std::min(t.size() - 1, t.find_last_not_of(' ')) : t.find_first_not_of(' ');
+        return static_cast<int>(dc.GetTextExtent(std::string(std::min(n, t.size()), ' ').c_str()).cx);
+    };
+    if (!stuecke.empty()) vorn = blanks(0, false);
+    for (size_t i = stuecke.size(); i-- > 0;)
+        if (!stuecke[i].empty()) {
+            hinten = stuecke[i].find_first_not_of(' ') == std::string::npos ? 0 : blanks(i, true);
+            break;
+        }
+    // The run keeps the margins of the single-line cells in the cell's font from the rule it is
+    // aligned to, its blanks counting towards them, as far as its other end stays in the cell;
+    // centred, it stands in the cell's middle.
+    dc.SelectObject(symbol);
+    const int rand = einpassen::Ausrichtungsrand(dc, ausrichtung == 1 ? DT_RIGHT : DT_LEFT); // [page units]
+    const bool passt = rand + (breite - vorn - hinten) + einpassen::Innenrand(dc) <= z.Width();
+    // A run wider than its cell even so runs on into the next one, as it always did, and keeps
+    // its margin from the rule it is aligned to.
+    const int weit = passt ? 0 : breite;
+    int x = z.left + std::clamp(rand - vorn, 0, std::max(0, z.Width() + weit - (breite - hinten)));
+    if (ausrichtung == 1) {
+        const int rechts = z.right - breite;
+        x = rechts - std::clamp(rand - hinten, 0, std::max(0, rechts + weit + vorn - z.left));
+    } else if (ausrichtung == 2)
+        x = z.left + (z.Width() - breite) / 2;
     for (size_t i = 0; i + 1 < stuecke.size(); i += 2) {
         const int breite = symbolbreite(stuecke[i].c_str());
         symbolSchreiben(x, ys, stuecke[i].c_str());
@@ -122,6 +137,19 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     // The sheets write the cells that follow in this font; a restore of the device context
     // still leads back to the font before its first selection.
     dc.SelectObject(symbol);
+}
+
+void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, int a, int b, int zeile, int spanne,
+                int ausrichtung, int fuellen)
+{
+    if (a < 0 || a >= TDatenWindow::MaxSpalten || b < 0 || b > TDatenWindow::MaxSpalten || zeile < 0 ||
+        zeile >= TDatenWindow::MaxZeilen || zeile + spanne < 0 || zeile + spanne > TDatenWindow::MaxZeilen)
+        return;
+    TRect& z = w.ZelleAn(zeile, a);
+    z = TRect(w.SpalteX[a], w.ZeileY[zeile], w.SpalteX[b], w.ZeileY[zeile + spanne]);
+    if (!w.AktBlockGezeigt()) return;
+    if (fuellen == 1) dc.FillRect(z, TBrush(w.Zellenfarbe));
+    Indexlauf(dc, teile, z, ausrichtung);
 }
 
 } // namespace

@@ -27,9 +27,10 @@ namespace {
 
 // Width shares of columns 0 to 18 [column units]; they add up to 1, as the heating sheet's,
 // so that the given values' column ends inside the page. The given values' symbols (column
-// 12) hold "q" with the index "h,TW,d", their rules (13 to 15) the bold head "Rechenvorschrift".
-constexpr std::array<double, 19> Trinkwasseranteile = {0.09,  0.01, 0.07, 0.07, 0.07, 0.07, 0.01, 0.07, 0.07, 0.07,
-                                                       0.07,  0.01, 0.06, 0.055, 0.04, 0.04, 0.05, 0.01, 0.065};
+// 12) hold "q" with the index "h,TW,d" and the cells' margins, their rules (13 to 15) the bold
+// head "Rechenvorschrift".
+constexpr std::array<double, 19> Trinkwasseranteile = {0.09,  0.01, 0.069, 0.069, 0.069, 0.069, 0.01, 0.07, 0.07, 0.07,
+                                                       0.07,  0.01, 0.064, 0.055, 0.04, 0.04, 0.05, 0.01, 0.065};
 
 // A generator whose share is no more than this burns no carrier worth naming.
 constexpr double Mindestanteil = 0.00001; // [-]
@@ -123,10 +124,10 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
         Z(1, 5, r, Links, quelle);
         Z(6, 7, r, Mitte, kwhm2);
         if (plus) Z(8, 8, r, Mitte, " + ");
-        Z(9, 9, r, Mitte, Zahl("%3.2lf", wert));
+        Z(9, 9, r, Rechts, Zahl("%3.2lf", wert));
     };
     const auto rechts = [&](int r, double wert) {
-        Z(16, 16, r, Mitte, Zahl("%3.2lf", wert));
+        Z(16, 16, r, Rechts, Zahl("%3.2lf", wert));
         Z(17, 18, r, Rechts, kwhm2r);
     };
     links(6, " q", "tw ", " " + T(IDS_AB_AUS_ENEV), b->q_tw);
@@ -145,7 +146,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     S(0, 0, 10, " q*", "TW ");
     F4(1, 5, 10, " q", "tw ", "+ q", "TW,ce ", "+ q", "TW,d ", "+ q", "TW,s");
     Z(6, 7, 10, Mitte, kwhm2);
-    Z(9, 9, 10, Mitte, Zahl("%3.2lf", b->q_TW_Erzeugung));
+    Z(9, 9, 10, Rechts, Zahl("%3.2lf", b->q_TW_Erzeugung));
     S(12, 12, 10, " q", "h,TW ");
     F2(13, 15, 10, " q", "h,TW,d ", "+ q", "h,TW,s ");
     rechts(10, b->q_h_TW);
@@ -172,7 +173,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
         }
     };
     const auto werte = [&](int r, const char* format, const double (&w)[3]) {
-        for (int i = 0; i < 3; ++i) Z(8 + i, 8 + i, r, Mitte, Zahl(format, w[i]));
+        for (int i = 0; i < 3; ++i) Z(8 + i, 8 + i, r, Rechts, Zahl(format, w[i]));
     };
     const auto erzeugerkopf = [&](int r) {
         for (int c = 8; c <= 10; ++c) Z(c, c, r, Mitte, T(IDS_AB_ERZEUGER));
@@ -258,7 +259,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     IndexZelleSchreiben7(dc, " q", "TW,ce,HE ", "+q", "TW,d,HE ", "+q", "TW,s,HE ", "+Sum a", "i", "\xB7q", "i", "", "", "", "",
                          1, 6, 35, 1, 0, 0);
     Z(6, 7, 35, Mitte, kwhm2);
-    Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
+    Z(9, 9, 35, Rechts, Zahl("%3.2lf", b->q_TW_HE));
     S(12, 12, 35, " q", "TW,HE,E ");
     Z(13, 18, 35, Rechts, QVR_format("%2.1lf%s", b->q_TW_HE, kwhm2r.c_str()));
     Z(5, 7, 36, Mitte, " Energietr\xE4ger ");
@@ -266,12 +267,12 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     S(0, 0, 37, " f", "P ");
     Z(1, 5, 37, Links, tab + " C.4.1 ");
     Z(6, 7, 37, Mitte, " [-] ");
-    Z(9, 9, 37, Mitte, Zahl("%2.1lf", b->f_p_Hilfsenergie));
+    Z(9, 9, 37, Rechts, Zahl("%2.1lf", b->f_p_Hilfsenergie));
     Z(12, 18, 37, Links, " Prim\xE4renergie ");
     S(0, 0, 38, " q", "TW,HE,P ");
     F2(1, 5, 38, " Sum q", "TW,HE,E ", "\xB7 f", "P ");
     Z(6, 7, 38, Mitte, kwhm2);
-    Z(9, 9, 38, Mitte, Zahl("%2.1lf", b->q_TW_HE_P));
+    Z(9, 9, 38, Rechts, Zahl("%2.1lf", b->q_TW_HE_P));
     S(12, 12, 38, " q", "TW,HE,P ");
     Z(13, 18, 38, Rechts, QVR_format("%2.1lf%s", b->q_TW_HE_P, kwhm2r.c_str()));
 

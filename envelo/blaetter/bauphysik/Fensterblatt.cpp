@@ -266,14 +266,14 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
 
     schreiben(tabelle, 0, 1, 2, 0, 0, leer);
     formel(tabelle, 2, 4, 2, 0, 1, "  " + Programmtext(IDS_FB_G_SENKRECHT));
-    schreiben(tabelle, 4, 6, 2, 0, 0, zahl(f.Verglasung.g));
+    schreiben(tabelle, 4, 6, 2, 1, 0, zahl(f.Verglasung.g));
     schreiben(tabelle, 6, 7, 2, 0, 0, std::string(" ") + " -- ");
     schreiben(tabelle, 7, 9, 2, 2, 1, std::string(" ") + " [ W/m\xB2K ] ");
     schreiben(tabelle, 9, 11, 2, 2, 1, std::string(" ") + " [ W/m\xB2K ] ");
 
     schreiben(tabelle, 0, 2, 3, 0, 0, leer);
     schreiben(tabelle, 2, 4, 3, 0, 1, "  " + Programmtext(IDS_FB_FUGENDURCHLAESSIGKEIT));
-    schreiben(tabelle, 4, 6, 3, 0, 0, QVR_format("%s%d%s", " ", static_cast<int>(f.Fugenklasse), " "));
+    schreiben(tabelle, 4, 6, 3, 1, 0, QVR_format("%s%d%s", " ", static_cast<int>(f.Fugenklasse), " "));
     schreiben(einheiten, 6, 7, 3, 0, 0, "  " + Programmtext(IDS_FB_KLASSE));
     schreiben(einheiten, 7, 11, 3, 0, 0, leer);
 
@@ -292,21 +292,21 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     }
     schreiben(tabelle, 0, 2, 4, 0, 0, leer);
     schreiben(tabelle, 2, 4, 4, 0, 1, "  " + Programmtext(IDS_FB_RAHMENANTEIL) + " ");
-    schreiben(tabelle, 4, 6, 4, 0, 0, zahl(f.Rahmenanteil));
+    schreiben(tabelle, 4, 6, 4, 1, 0, zahl(f.Rahmenanteil));
     schreiben(einheiten, 6, 7, 4, 0, 0, std::string(" ") + " % ");
     schreiben(tabelle, 7, 9, 4, 2, 0, ug);
     schreiben(tabelle, 9, 11, 4, 2, 0, paar(f.U_w, f.U_wBW));
 
     schreiben(tabelle, 0, 2, 5, 0, 0, leer);
     schreiben(tabelle, 2, 4, 5, 0, 1, std::string("  ") + "Anteil Paneele " + " ");
-    schreiben(tabelle, 4, 6, 5, 0, 0, zahl(f.Paneelanteil));
+    schreiben(tabelle, 4, 6, 5, 1, 0, zahl(f.Paneelanteil));
     schreiben(einheiten, 6, 7, 5, 0, 0, std::string(" ") + " % ");
     schreiben(tabelle, 7, 9, 5, 2, 0, " ");
     schreiben(tabelle, 9, 11, 5, 2, 0, " ");
 
     schreiben(tabelle, 0, 2, 6, 0, 0, leer);
     formel(tabelle, 2, 4, 6, 0, 1, "  " + Programmtext(IDS_FB_VERGLASTE_FLAECHEN) + " F_f ");
-    schreiben(tabelle, 4, 6, 6, 0, 0, zahl(f.F_F * 100.0));
+    schreiben(tabelle, 4, 6, 6, 1, 0, zahl(f.F_F * 100.0));
     schreiben(einheiten, 6, 7, 6, 0, 0, std::string(" ") + " % ");
     schreiben(tabelle, 7, 9, 6, 2, 0, " ");
     schreiben(tabelle, 9, 11, 6, 2, 0, " ");
@@ -344,7 +344,7 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     }
     schreiben(tabelle, 0, 2, 7, 0, 0, leer);
     formel(tabelle, 2, 4, 7, 0, 1, "  " + rahmenText);
-    schreiben(tabelle, 4, 6, 7, 0, 0, rahmenWert);
+    schreiben(tabelle, 4, 6, 7, 1, 0, rahmenWert);
     if (verfahren == U_wTabelle4108_1998) {
         schreiben(tabelle, 6, 7, 7, 0, 0, std::string(" ") + " ");
         schreiben(tabelle, 7, 11, 7, 0, 0, leer);
@@ -362,7 +362,7 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
                       : QVR_format("%s%4.3lf%s%s%s", " ", f.Psi_g, " / ", "--", " ");
     schreiben(tabelle, 0, 2, 8, 0, 0, leer);
     formel(tabelle, 2, 4, 8, 0, 1, std::string(" ") + " Psi_g / Psi_p ");
-    schreiben(tabelle, 4, 6, 8, 0, 0, psi);
+    schreiben(tabelle, 4, 6, 8, 1, 0, psi);
     schreiben(einheiten, 6, 7, 8, 0, 0, std::string(" ") + " W/mK ");
     schreiben(tabelle, 7, 11, 8, 0, 0, leer);
 

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace bauphysik;
 
@@ -209,24 +210,51 @@ void TDatenWindow::HeindlTabelleZeichnen(TDC& dc, int fall, int zeichnen)
                 x = ix(x, ys, ": ");
                 ix(x, ys, Feld(teil->Name));
             }
-            const auto wertzeile = [&](int y, const char* symbol, const char* index, bool griechisch,
-                                       const std::string& wert, const char* einheit) {
-                int x = griechisch ? sym(xd, y, symbol, index) : ix(xd, y, symbol, index);
-                x = ix(x, y, " = ");
-                x = ix(x, y, " " + wert + " ");
-                ix(x, y, einheit);
+            // A section's values as a column: their "=" one under the other behind the widest
+            // symbol, the figures ending on one edge behind the widest, each unit after it.
+            struct TWert {
+                int y;
+                const char* symbol;
+                const char* index;
+                bool griechisch;
+                std::string wert;
+                const char* einheit;
+            };
+            const auto werte = [&](const std::vector<TWert>& zeilen) {
+                const auto breit = [&](const std::string& t) { return g.IndexMitReturn(dc, 0, 0, t.c_str(), "", 1, 0) - 5; };
+                int gleich = xd, ende = 0; // [page units]
+                for (const TWert& w : zeilen) {
+                    gleich = std::max(gleich, w.griechisch ? g.SymIndexMitReturn(dc, xd, w.y, w.symbol, w.index, 1, 0)
+                                                           : g.IndexMitReturn(dc, xd, w.y, w.symbol, w.index, 1, 0));
+                    ende = std::max(ende, breit(" " + w.wert + " "));
+                }
+                ende += g.IndexMitReturn(dc, gleich, 0, " = ", "", 1, 0);
+                for (const TWert& w : zeilen) {
+                    if (w.griechisch) sym(xd, w.y, w.symbol, w.index);
+                    else ix(xd, w.y, w.symbol, w.index);
+                    ix(gleich, w.y, " = ");
+                    // Aligned on the device, so that each figure's last digit ends on the edge.
+                    const std::string wert = " " + w.wert;
+                    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Formel]);
+                    const int blank = dc.GetTextExtent(" ").cx; // [page units]
+                    const unsigned vorher = dc.SetTextAlign(TA_RIGHT);
+                    if (sichtbar) dc.TextOut(ende - blank, w.y, wert.c_str());
+                    dc.SetTextAlign(vorher);
+                    dc.SelectObject(alteSchrift);
+                    ix(ende + 5, w.y, w.einheit);
+                }
             };
             if (teil->HeindlBerechnet == 0) {
                 ix(xd, ys + h, " " + Programmtext(IDS_PB_KEINE_BERECHNUNG));
                 ix(xd, ys + 2 * h, " - " + Programmtext(IDS_PB_DIREKTE_EINGABE));
                 ix(xd, ys + 3 * h, " - " + Programmtext(IDS_PB_WERT_NULL));
             } else if (fall1) {
-                wertzeile(ys + h, " k", "T", false, Formatiert("%4.3lf", teil->UDynamisch), "W/m\xB2K ");
-                wertzeile(ys + 2 * h, " n", "E", true, Formatiert("%3.1lf", teil->Amplitudendaempfung), " ");
-                wertzeile(ys + 3 * h, " h", "E", true, Formatiert("%3.1lf", teil->Phasenverschiebung), "h ");
+                werte({{ys + h, " k", "T", false, Formatiert("%4.3lf", teil->UDynamisch), "W/m\xB2K "},
+                       {ys + 2 * h, " n", "E", true, Formatiert("%3.1lf", teil->Amplitudendaempfung), " "},
+                       {ys + 3 * h, " h", "E", true, Formatiert("%3.1lf", teil->Phasenverschiebung), "h "}});
             } else {
-                wertzeile(ys + h, " n", "H", true, Formatiert("%3.1lf", teil->AmplitudendaempfungII), " ");
-                wertzeile(ys + 2 * h, " h", "H", true, Formatiert("%3.1lf", teil->PhasenverschiebungII), "h ");
+                werte({{ys + h, " n", "H", true, Formatiert("%3.1lf", teil->AmplitudendaempfungII), " "},
+                       {ys + 2 * h, " h", "H", true, Formatiert("%3.1lf", teil->PhasenverschiebungII), "h "}});
             }
             if (ys + 3 * h > AktBlock.Rechteck.bottom) {
                 AktBlock.Rechteck.bottom = ys + 4 * h;

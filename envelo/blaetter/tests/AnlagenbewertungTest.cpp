@@ -8,6 +8,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 #include "blaetter/ausweise/Blattzeilen.h"
 #include "shell/TProgrammDatenblaetter.h"
@@ -217,10 +218,13 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         const int oben = 100 + 20 * f.zeile, unten = 100 + 20 * (f.zeile + f.spanne);
         const auto grundlinie = [](const gdi::TRecord& r) { return r.Prim.Text.Reference.y + r.Prim.Text.BaselineY; };
         const int symbol = grundlinie(t[0]), index = grundlinie(t[2]);
-        // The empty index advances by nothing; the second index sits lowered behind " = Q".
-        EXPECT_EQ(t[0].Prim.Text.Reference.x, 50);
-        EXPECT_EQ(t[1].Prim.Text.Reference.x, 50 + q.cx);
-        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = Q").cx);
+        // The "Q" keeps the single-line cells' inner margin from the rule, its blank counting
+        // towards it; the empty index advances by nothing; the second index sits lowered behind " = Q".
+        const int x = 50 + std::max(0, einpassen::Innenrand(mass) - static_cast<int>(mass.GetTextExtent(" ").cx));
+        EXPECT_GT(x, 50);
+        EXPECT_EQ(t[0].Prim.Text.Reference.x, x);
+        EXPECT_EQ(t[1].Prim.Text.Reference.x, x + q.cx);
+        EXPECT_EQ(t[2].Prim.Text.Reference.x, x + q.cx + mass.GetTextExtent(" = Q").cx);
         EXPECT_EQ(grundlinie(t[1]), symbol);
         EXPECT_GE(index - symbol, 2) << f.spanne;
         // Capitals and indices stand between the cell's rules, the run in the cell's middle.
@@ -289,17 +293,27 @@ TEST_F(TAnlagenbewertungTest, IndexCellsAlignTheWholeRunRightOrCentred)
     TRecordingDC mass;
     mass.SelectObject(TFont("Arial Narrow", 14));
     const int symbol = mass.GetTextExtent(" Q").cx;
+    // The run's "Q" keeps the inner margin from the left rule, its "w" two blanks of the symbols'
+    // font from the right one (the blanks the run brings counting towards them), as figures do.
+    const int links = std::max(0, einpassen::Innenrand(mass) - static_cast<int>(mass.GetTextExtent(" ").cx));
+    const int rechts = einpassen::Ausrichtungsrand(mass, DT_RIGHT);
     mass.SelectObject(TFont("Arial Narrow", 12));
     const int index = mass.GetTextExtent("tw ").cx;
+    const int hinten = std::max(0, rechts - static_cast<int>(mass.GetTextExtent(" ").cx));
     struct Fall {
         int ausrichtung, x;
     };
-    for (const Fall f : {Fall{0, 150}, Fall{1, 350 - symbol - index}, Fall{2, 150 + (200 - symbol - index) / 2}}) {
+    for (const Fall f : {Fall{0, 150 + links}, Fall{1, 350 - symbol - index - hinten}, Fall{2, 150 + (200 - symbol - index) / 2}}) {
         TRecordingDC dc;
         Gitter();
         W->IndexZelleSchreiben(dc, " Q", "tw ", 1, 3, 0, 1, f.ausrichtung, 0);
         EXPECT_EQ(Art(dc, TKind::Text)[0].Prim.Text.Reference.x, f.x) << f.ausrichtung;
     }
+    // A run wider than its cell runs on into the next one and keeps its margin from the left rule.
+    TRecordingDC dc;
+    Gitter();
+    W->IndexZelleSchreiben(dc, " Q", "TW,HE,E,WE1,WE2,WE3,E,P,i ", 1, 2, 0, 1, 0, 0);
+    EXPECT_EQ(Art(dc, TKind::Text)[0].Prim.Text.Reference.x, 150 + links);
 }
 
 // --- title and overview ---

@@ -169,10 +169,17 @@ TEST_F(TPhysikblattTest, TheCaseBlocksListTheSectionsSeventyUnitsApartAndGrowBel
             // Every section computed, its values with the sheet's decimal comma whatever the locale.
             TEinfachBauteil& b = **t.Bereiche.begin();
             ASSERT_EQ(b.HeindlBerechnet, 1);
-            const std::string wert = fall == 1 ? QVR_format(" %4.3lf ", b.UDynamisch)
-                                               : QVR_format(" %3.1lf ", b.AmplitudendaempfungII);
+            const std::string wert = fall == 1 ? QVR_format(" %4.3lf", b.UDynamisch)
+                                               : QVR_format(" %3.1lf", b.AmplitudendaempfungII);
             EXPECT_EQ(Anzahl(texte, wert), bereiche) << wert;
             EXPECT_EQ(wert.find('.'), std::string::npos);
+            // A section's figures end on one edge, whatever their width.
+            const gdi::TRecord* erster = TextRecord(dc, wert);
+            const gdi::TRecord* letzter = TextRecord(dc, QVR_format(" %3.1lf", fall == 1 ? b.Phasenverschiebung : b.PhasenverschiebungII));
+            ASSERT_NE(erster, nullptr);
+            ASSERT_NE(letzter, nullptr);
+            EXPECT_EQ(erster->Prim.Text.Reference.x, letzter->Prim.Text.Reference.x);
+            EXPECT_EQ(erster->State.TextAlign & TA_RIGHT, TA_RIGHT);
             // The component's name only above the case I diagram.
             EXPECT_EQ(Anzahl(texte, "Bauteil: W"), fall == 1 ? 1 : 0);
         }
