@@ -313,9 +313,9 @@ void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
     AnzahlZeilen = 50;
     const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     for (size_t i = 0; i <= 16; ++i) Spaltenbreite[i] = 0.07 * w;
-    Spaltenbreite[2] = 0.25 * w;
-    for (size_t i : {5, 7, 9, 11, 13, 15}) Spaltenbreite[i] = 0.015 * w;
-    for (size_t i : {8, 14}) Spaltenbreite[i] = 0.08 * w;
+    Spaltenbreite[2] = 0.235 * w;
+    for (size_t i : {5, 7, 9, 11, 13, 15}) Spaltenbreite[i] = 0.02 * w;
+    for (size_t i : {8, 14}) Spaltenbreite[i] = 0.0725 * w;
     TabelleZeichnen(dc, 50, 16, 0, anlagen::Zeilenhoehe);
     if (zeichnen == 1 && AktBlockGezeigt()) LueftungBlattInhaltZeichnen(dc);
 }

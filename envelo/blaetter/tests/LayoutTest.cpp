@@ -214,7 +214,7 @@ protected:
                 continue;
             }
             std::vector<std::string> seiten;
-            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name, texte ? &seiten : nullptr) : Befunde(*w, name))
+            for (const std::string& b : gedruckt ? BefundeGedruckt(*w, name, texte ? &seiten : nullptr, true) : Befunde(*w, name))
                 befunde.push_back(b);
             for (size_t i = 0; texte && i < seiten.size(); ++i)
                 texte->push_back(name + ", page " + std::to_string(i + 1) + ":\n" + seiten[i]);
