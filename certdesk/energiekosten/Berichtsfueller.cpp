@@ -12,6 +12,7 @@
 #include "certdesk/start/Certdesk.h"
 
 #include "core/Zahltext.h"
+#include "gdi/Formelsatz.h"
 #include "report/TBerichtDokument.h"
 #include "report/TBerichtVorlage.h"
 #include "toolbelt/QVRSprintf.h"
@@ -403,7 +404,20 @@ void AnlagentechnikFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s)
     e.SetTextBold(false);
     e.SetFontSize(9);
     e.SetTextAlignment(0);
-    e.Write(220, 640, 1880, 2390, Text(f.Daten->VAnlagenbeschreibung[var]));
+    // The calculation program's fixed sentences name the expenditure factor "eP" (the modified
+    // one "eP*"): the page sets it as e_P, as its balance page does, where nothing else in the
+    // description would be read by the notation (a name a user typed may hold a "_").
+    std::string text = Text(f.Daten->VAnlagenbeschreibung[var]);
+    bool formel = false;
+    if (const auto teile = formelsatz::Stuecke(text);
+        teile.empty() || (teile.size() == 1 && teile[0].Art == formelsatz::TArt::Text))
+        for (const auto& [alt, neu] : {std::pair<std::string, std::string>{": eP* = ", ": e_P* = "},
+                                       std::pair<std::string, std::string>{": eP = ", ": e_P = "}})
+            for (size_t i = text.find(alt); i != std::string::npos; i = text.find(alt, i + neu.size())) {
+                text.replace(i, alt.size(), neu);
+                formel = true;
+            }
+    e.Write(220, 640, 1880, 2390, text, formel);
 }
 
 void VerbrauchFuellen(TFormEnergiekosten& f, TBerichtVorlage* v)

@@ -379,12 +379,13 @@ void TBerichtDokument::Hinzufuegen(TElement element)
     if (Offen) Jetzt().Elemente.push_back(std::move(element));
 }
 
-void TBerichtDokument::Write(int x, int y, int x2, int y2, const std::string& text)
+void TBerichtDokument::Write(int x, int y, int x2, int y2, const std::string& text, bool formel)
 {
     if (!Offen) return;
     TTextElement t;
     t.Rechteck = Ordnen(TRect(x, y, x2, y2));
     t.Text = text;
+    t.Formel = formel;
     t.Schrift = Schrift;
     if (Stift > 0) {
         TRahmenElement r;

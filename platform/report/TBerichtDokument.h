@@ -53,7 +53,8 @@ public:
 
     // A text in the rectangle with the current font size, bold, colour and alignment, word
     // wrapped; with a pen size above 0 a frame around it.
-    void Write(int x, int y, int x2, int y2, const std::string& text);
+    // `formel`: the text's symbols in the pages' notation (gdi/Formelsatz.h), for a fixed text only.
+    void Write(int x, int y, int x2, int y2, const std::string& text, bool formel = false);
     // The picture file (Windows-1252), read as a picture file only, into the rectangle by
     // the option; with a pen size above 0 a frame around the rectangle. False, the document
     // failed and the file named, when it cannot be read or is too large.

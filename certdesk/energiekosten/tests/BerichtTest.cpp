@@ -425,6 +425,32 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
 // without their names ("Deutschland", "19° C", "0,70 /h"), each stand on the line of the name
 // of what it gives, right of it; the figure "eta", Q_h over Q_E in per cent, is named so, not
 // as the gains' utilisation.
+// The plant page sets the expenditure factor of the calculation program's fixed sentence as
+// e_P, with its lowered P; a description holding a "_" of its own (a name a user typed) stays
+// plain text, the factor's sentence with it.
+TEST(EBeratungBericht, ThePlantPageSetsTheExpenditureFactorAsItsSymbol)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    const std::string satz = "Prim\xe4renergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,37";
+    Feld(d->VAnlagenbeschreibung[0], "Gas-Brennwertkessel.\n" + satz);
+    Feld(d->VAnlagenbeschreibung[1], "Kessel_A im Keller.\n" + satz);
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int gesetzt = SeiteMit(doc, "Gas-Brennwertkessel"), plain = SeiteMit(doc, "Kessel_A");
+        ASSERT_GT(gesetzt, 0);
+        ASSERT_GT(plain, 0);
+        const std::vector<std::string> t = Texte(doc, gesetzt);
+        const auto e = std::find_if(t.begin(), t.end(), [](const std::string& s) { return s.size() >= 2 && s.substr(s.size() - 2) == " e"; });
+        ASSERT_NE(e, t.end());
+        ASSERT_NE(std::next(e), t.end());
+        EXPECT_EQ(*std::next(e), "P");
+        EXPECT_FALSE(Zeigt(doc, gesetzt, "eP ="));
+        EXPECT_TRUE(Zeigt(doc, plain, "eP = 1,37"));
+    });
+}
+
 TEST(EBeratungBericht, TheBalancePageNamesWhatItsFiguresGive)
 {
     TOrdner o;
