@@ -153,6 +153,15 @@ protected:
         W->Seitengruppe = 15;
         W->AnlagenbewertungSeitenAusgeben(dc, 1);
     }
+    // Every text of the sheet's page run, joined by blanks.
+    std::string Lauftext()
+    {
+        TRecordingDC lauf;
+        Seitenlauf(lauf, 0);
+        std::string alles;
+        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        return alles;
+    }
     // The page each emitted block of the last layout landed on, block 1 on.
     std::vector<int> Seiten(int bloecke) const
     {
@@ -1065,10 +1074,7 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForWantOfItsTablesNamesThem)
     V->Anlagenverfahren = 1;
     V->MitHA = V->MitTWW = 1;
     const auto genannt = [&] {
-        TRecordingDC lauf;
-        Seitenlauf(lauf, 0);
-        std::string alles;
-        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        const std::string alles = Lauftext();
         return alles.find("Normtabellen ohne Werte: \"C1_2a\"") != std::string::npos &&
                alles.find("README") != std::string::npos;
     };
@@ -1087,13 +1093,7 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForAreasThatDoNotRateTheBuilding
 {
     V->Anlagenverfahren = 2;
     V->MitHA = V->MitTWW = 1;
-    const auto text = [&] {
-        TRecordingDC lauf;
-        Seitenlauf(lauf, 0);
-        std::string alles;
-        for (const std::string& t : Texte(lauf)) alles += t + " ";
-        return alles;
-    };
+    const auto text = [&] { return Lauftext(); };
     const std::string satz = "F\xfcr die Anlagenbewertung fehlt: ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf); "
                              "ein Energietr\xe4ger, der zum Erzeuger passt.";
     V->e_P[0] = V->e_P[1] = std::nan("");
@@ -1115,13 +1115,7 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForAreasThatDoNotRateTheBuilding
 // title, and says nothing once the demand is computed.
 TEST_F(TAnlagenbewertungTest, AHeatingDemandNotComputedIsSaidUnderTheTitle)
 {
-    const auto text = [&] {
-        TRecordingDC lauf;
-        Seitenlauf(lauf, 0);
-        std::string alles;
-        for (const std::string& t : Texte(lauf)) alles += t + " ";
-        return alles;
-    };
+    const auto text = [&] { return Lauftext(); };
     const std::string satz = "Der Heizw\xe4rmebedarf, mit dem die Anlage bewertet wird, ist nicht berechnet";
     const std::string grund = satz + ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren.";
     // The monthly balance in force.

@@ -44,6 +44,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -475,6 +476,18 @@ TEST_F(TLayoutTest, TheWindowSheetAsPrintedSetsEachRowOnOneBaseline)
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
+// The two fonts the tables print in, each in its rows: the sheets' table font and the plant sheets'.
+struct TTabellenschrift {
+    const char* name;
+    TFont schrift;
+    int zeile; // [layout units]
+};
+std::array<TTabellenschrift, 2> Tabellenschriften()
+{
+    return {{{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
+             {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}}};
+}
+
 // The notation of the printed pages, case by case, at the print scale (the page's layout units
 // on A4 at 600 dpi): formula cells with indices, Greek letters, the sum sign and the relations
 // between their row's rules, in the sheets' table font in rows of 14 units and in the plant
@@ -493,12 +506,7 @@ TEST_F(TLayoutTest, TheNotationsCasesAsPrintedKeepTheirInkOffRulesAndBars)
         " Sum q_L,WE,E ", " S <= S_max ", " f_P >= 1,0 ", " Psi_g / Psi_p ", " c_wirk * V_e ", " Phi = q_i \xB7 A_N ", " (A_N) ", " Q''_P = Q_P/A_N ",
         " Delta U = (l_g * Psi_g + l_p * Psi_p) / A_w ", " (F_x=1,00) 8,29 ", " A/V_e =  0,75 ", " A_N = 0,32 * V_e Geb\xE4udenutzfl\xE4" "che ",
     };
-    const struct {
-        const char* name;
-        TFont schrift;
-        int zeile; // [layout units]
-    } tabellen[] = {{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
-                    {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}};
+    const auto tabellen = Tabellenschriften();
     std::string befunde;
     for (const auto& t : tabellen) {
         auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
@@ -557,12 +565,7 @@ TEST_F(TLayoutTest, TableCellsAsPrintedKeepOffTheirRulesAndEndTheirFiguresOnOneE
         {{" Au\xDF" "enwand", DT_LEFT, false}, {" [W/m\xB2K] ", DT_CENTER, false}, {" 1.234.567,89 ", DT_RIGHT, false}, {" F_C ", DT_CENTER, true}},
     };
     const int rand[5] = {50, 130, 190, 250, 300}; // the columns' rules [layout units]
-    const struct {
-        const char* name;
-        TFont schrift;
-        int zeile; // [layout units]
-    } tabellen[] = {{"the sheets' table font", TFont("Arial", -12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 14},
-                    {"the plant sheets' font", TFont("Arial Narrow", 14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0), 16}};
+    const auto tabellen = Tabellenschriften();
     std::string befunde;
     for (const auto& t : tabellen) {
         auto geraet = std::make_unique<gdi::TRecordingBackend>(papier, 600);
